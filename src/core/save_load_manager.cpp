@@ -1,0 +1,127 @@
+#include "core/save_load_manager.h"
+
+#include <fmt/format.h>
+
+#include "core/constants_values.h"
+#include "core/records/record_format.h"
+#include "engine/log.h"
+#include "platform/platform.h"
+
+namespace pg::SaveLoadManager {
+namespace {
+
+using namespace ConstantsValues;
+
+DataFolder& Folder() { return Platform::Get().dataFolder(); }
+
+template <class Record>
+bool Save(std::string_view fileName, const Record& record) {
+  if (!IsValid(record)) {
+    ReportFault(fmt::format("{} was not saved: the record would not load again", fileName));
+    return false;
+  }
+  return Folder().Write(fileName, RecordFormat<Record>::Encode(record));
+}
+
+template <class Record>
+std::optional<Record> Load(std::string_view fileName, std::string_view backupName = {}) {
+  if (!Folder().Exists(fileName)) return std::nullopt;
+  if (auto record = RecordFormat<Record>::Decode(Folder().Read(fileName).value_or(""))) return record;
+  Log(fmt::format("{} error", fileName));
+  if (backupName.empty() || !Folder().Exists(backupName)) return std::nullopt;
+  Log("LoadBackUp");
+  return Load<Record>(backupName);
+}
+
+template <class Record>
+Record LoadOrEmpty(std::string_view fileName, std::string_view backupName = {}) {
+  return Load<Record>(fileName, backupName).value_or(Record{});
+}
+
+}  // namespace
+
+bool CheckFileExistingByFileName(std::string_view fileName) { return Folder().Exists(fileName); }
+
+bool SaveFlowerStorageData(const FlowerStorageSaver& record) { return Save(flowerStorageSaveFileName, record); }
+bool SaveFlowerStorageDataBackup(const FlowerStorageSaver& record) { return Save(backupStorageFileName, record); }
+std::optional<FlowerStorageSaver> LoadFlowerStorageData() {
+  return Load<FlowerStorageSaver>(flowerStorageSaveFileName, backupStorageFileName);
+}
+std::optional<FlowerStorageSaver> LoadBackUp() { return Load<FlowerStorageSaver>(backupStorageFileName); }
+
+bool SaveFlowerPrice(const FlowerPriceSaver& record) { return Save(flowerPriceSaveFileName, record); }
+bool SaveFlowerPriceBackup(const FlowerPriceSaver& record) { return Save(backupFlowerPriceFileName, record); }
+std::optional<FlowerPriceSaver> LoadFlowerPriceData() {
+  return Load<FlowerPriceSaver>(flowerPriceSaveFileName, backupFlowerPriceFileName);
+}
+std::optional<FlowerPriceSaver> LoadFlowerPriceBackup() { return Load<FlowerPriceSaver>(backupFlowerPriceFileName); }
+
+bool SaveDeliveryProgressData(const DeliveryLevel& record) { return Save(deliveryProgressFileName, record); }
+bool SaveDeliveryBackup(const DeliveryLevel& record) { return Save(backupDeliveryModeFileName, record); }
+std::optional<DeliveryLevel> LoadDeliveryProgressData() {
+  return Load<DeliveryLevel>(deliveryProgressFileName, backupDeliveryModeFileName);
+}
+std::optional<DeliveryLevel> LoadDeliveryBackup() { return Load<DeliveryLevel>(backupDeliveryModeFileName); }
+
+bool SaveFruitProgress(const FruitProgress& record) { return Save(fruitProgressKey, record); }
+bool SaveFruitBackup(const FruitProgress& record) { return Save(backupFruitFileName, record); }
+std::optional<FruitProgress> LoadFruitProgress() { return Load<FruitProgress>(fruitProgressKey, backupFruitFileName); }
+std::optional<FruitProgress> LoadFruitBackUp() { return Load<FruitProgress>(backupFruitFileName); }
+
+bool SaveCactusProgress(const CactusSaver& record) { return Save(cactusProgressKey, record); }
+bool SaveCactusProgressBackup(const CactusSaver& record) { return Save(backupCactusFileName, record); }
+std::optional<CactusSaver> LoadCactusProgress() { return Load<CactusSaver>(cactusProgressKey, backupCactusFileName); }
+std::optional<CactusSaver> LoadCactusBackup() { return Load<CactusSaver>(backupCactusFileName); }
+
+bool SaveMushroomProgress(const MushroomProgress& record) { return Save(mushroomProgressKey, record); }
+bool SaveMushroomBackup(const MushroomProgress& record) { return Save(backupMushroomFileName, record); }
+std::optional<MushroomProgress> LoadMushroomProgress() {
+  return Load<MushroomProgress>(mushroomProgressKey, backupMushroomFileName);
+}
+std::optional<MushroomProgress> LoadMushroomBackup() { return Load<MushroomProgress>(backupMushroomFileName); }
+
+bool SaveVegetableProgress(const VegetableSaver& record) { return Save(vegetableProgressKey, record); }
+bool SaveVegetableProgressBackup(const VegetableSaver& record) { return Save(backupVegetableFileName, record); }
+std::optional<VegetableSaver> LoadVegetableProgress() {
+  return Load<VegetableSaver>(vegetableProgressKey, backupVegetableFileName);
+}
+std::optional<VegetableSaver> LoadVegetableBackup() { return Load<VegetableSaver>(backupVegetableFileName); }
+
+bool SaveFlowerQueue(const std::vector<int>& levels) { return Save(flowerQueueSaveFileName, FlowerQueueSaver{levels}); }
+bool SaveFlowerQueueBackup(const std::vector<int>& levels) {
+  return Save(backupFlowerQueueFileName, FlowerQueueSaver{levels});
+}
+std::vector<int> LoadFlowerQueueData() {
+  return LoadOrEmpty<FlowerQueueSaver>(flowerQueueSaveFileName, backupFlowerQueueFileName).flowerQueue;
+}
+std::vector<int> LoadQueueBackup() { return LoadOrEmpty<FlowerQueueSaver>(backupFlowerQueueFileName).flowerQueue; }
+
+bool SaveDailyQuestDictionary(const DailyQuestDictionary& quests) { return Save(dailyQuestFileName, quests); }
+DailyQuestDictionary LoadDailyQuestDictionary() { return LoadOrEmpty<DailyQuestDictionary>(dailyQuestFileName); }
+
+bool SaveAchievementDictionary(const AchievementDictionary& achievements) {
+  return Save(achievementFileName, achievements);
+}
+bool SaveAchievementDictionaryBackup(const AchievementDictionary& achievements) {
+  return Save(backupAchievementsFileName, achievements);
+}
+AchievementDictionary LoadAchievementDictionary(std::string_view fileName) {
+  return LoadOrEmpty<AchievementDictionary>(fileName, backupAchievementsFileName);
+}
+AchievementDictionary LoadAchievementDictionaryBackup() {
+  return LoadOrEmpty<AchievementDictionary>(backupAchievementsFileName);
+}
+
+bool SaveRewardSpinList(const RewardSpinList& dates) { return Save(rewardSpinListFileName, dates); }
+RewardSpinList LoadRewardSpinList() { return LoadOrEmpty<RewardSpinList>(rewardSpinListFileName); }
+
+bool DeleteFile(std::string_view fileName) { return Folder().Remove(fileName); }
+bool DeleteDailyQuestFile() { return DeleteFile(dailyQuestFileName); }
+
+bool DeleteExistingFiles() {
+  return std::ranges::all_of(std::array{achievementFileName, dailyQuestFileName, flowerPriceSaveFileName,
+                                        flowerQueueSaveFileName, flowerStorageSaveFileName, rewardSpinListFileName},
+                             DeleteFile);
+}
+
+}  // namespace pg::SaveLoadManager

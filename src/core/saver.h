@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/date_time.h"
+
+/// The key-value store with the game's encodings. A value that does not parse or is not finite counts as missing, so
+/// read with a default or test the optional result rather than asking HasKey first.
+namespace pg::Saver {
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+
+/// Marks that something has happened; only the presence of the key counts.
+void SetFlag(std::string_view key);
+
+void SetData(std::string_view key, int value);
+int GetData(std::string_view key, int defaultValue = 0);
+
+void SetFloatData(std::string_view key, float value);
+float GetFloatData(std::string_view key, float defaultValue = 0);
+
+void SetString(std::string_view key, std::string_view value);
+std::string GetString(std::string_view key, std::string_view defaultValue = {});
+
+/// An infinite value is stored as the largest finite one, and one that is no number leaves the key as it was.
+void SetDouble(std::string_view key, double value);
+double GetDouble(std::string_view key, double defaultValue = 0);
+std::optional<double> FindDouble(std::string_view key);
+
+/// The text that reads back as the same double, in the device's culture.
+std::string DoubleToString(double target);
+/// Takes a point or a comma; 0 for a text that is no number.
+double StringToDouble(std::string_view target);
+
+/// An exact instant, read back in the device's present time zone.
+void SetOfflineIncomeData(std::string_view key, DateTime date);
+std::optional<DateTime> GetOfflineIncomeData(std::string_view key);
+
+/// A day, as the device's culture writes it; read back at midnight.
+void SetTheLastDailyQuestData(std::string_view key, DateTime date);
+std::optional<DateTime> GetTheLastDailyQuestData(std::string_view key);
+
+}  // namespace pg::Saver
+
+/// The player's two sound switches, stored as 1 for on and 0 for off.
+namespace pg::AudioSaver {
+
+inline constexpr auto soundVolumeKey = "soundVolume";
+inline constexpr auto musicVolumeKey = "musicVolume";
+
+bool CheckIfSoundSavingsExist();
+bool LoadSoundVolume();
+void SaveSoundVolume(int value);
+
+bool CheckIsMusicSavingsExist();
+bool LoadMusicVolume();
+void SaveMusicVolume(int value);
+
+}  // namespace pg::AudioSaver

@@ -1,0 +1,137 @@
+#include "platform/data_folder.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/log.h"
+
+namespace pg {
+namespace {
+
+/// Far above any file that the game writes.
+constexpr uintmax_t kLargestFile = 16 << 20;
+constexpr mode_t kFileMode = 0644;
+
+bool Failed(std::string_view action, std::string_view name) {
+  Log(fmt::format("Cannot {} {}: {}", action, name, std::strerror(errno)));
+  return false;
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+DataFolder::DataFolder(std::filesystem::path path, FileOptions options)
+    : path_(std::move(path)), options_(std::move(options)) {
+  std::error_code ignored;
+  std::filesystem::create_directories(path_, ignored);
+}
+
+bool DataFolder::Allowed(FileOperation operation, std::string_view name) const {
+  if (!options_.shouldFail || !options_.shouldFail(operation, name)) return true;
+  errno = EIO;
+  return false;
+}
+
+bool DataFolder::Exists(std::string_view name) const {
+  std::error_code ignored;
+  return std::filesystem::exists(path_ / name, ignored);
+}
+
+std::optional<std::string> DataFolder::Read(std::string_view name) const {
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(path_ / name, error);
+  if (error || size > kLargestFile) return std::nullopt;
+  std::string bytes(size, '\0');
+  std::ifstream file(path_ / name, std::ios::binary);
+  if (!Allowed(FileOperation::Read, name) || !file.read(bytes.data(), static_cast<std::streamsize>(size))) {
+    Failed("read", name);
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+bool DataFolder::WriteNew(const std::string& name, std::string_view bytes) {
+  if (!Allowed(FileOperation::Create, name)) return false;
+  const int file = open((path_ / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+  if (file < 0) return false;
+  const bool whole = Allowed(FileOperation::Write, name);
+  const bool written = WriteAll(file, whole ? bytes : bytes.substr(0, bytes.size() / 2)) && whole &&
+                       Allowed(FileOperation::Sync, name) && (!options_.sync || fsync(file) == 0);
+  return close(file) == 0 && written;
+}
+
+bool DataFolder::Write(std::string_view name, std::string_view bytes) {
+  // Two processes may share the cloud folder, so each has a temporary name of its own.
+  const std::string temporary = fmt::format("{}.{}.tmp", name, getpid());
+  if (WriteNew(temporary, bytes) && Rename(temporary, name)) return true;
+  Failed("write", name);
+  unlink((path_ / temporary).c_str());
+  return false;
+}
+
+bool DataFolder::Rename(std::string_view from, std::string_view to) {
+  if (!Allowed(FileOperation::Rename, to) || std::rename((path_ / from).c_str(), (path_ / to).c_str()) != 0) {
+    return Failed("replace", to);
+  }
+  ++changeCount_;
+  SyncFolder();
+  return true;
+}
+
+bool DataFolder::Remove(std::string_view name) {
+  if (!Exists(name)) return true;
+  if (!Allowed(FileOperation::Remove, name) || unlink((path_ / name).c_str()) != 0) return Failed("delete", name);
+  ++changeCount_;
+  SyncFolder();
+  return true;
+}
+
+void DataFolder::SyncFolder() const {
+  if (!options_.sync) return;
+  const int folder = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return;
+  fsync(folder);
+  close(folder);
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder)
+    : descriptor_(access(folder.c_str(), W_OK) == 0
+                      ? open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kFileMode)
+                      : -1) {
+  if (descriptor_ < 0) {
+    throw std::runtime_error(
+        fmt::format("cannot write to the data folder {}: {}", folder.string(), std::strerror(errno)));
+  }
+  if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(descriptor_);
+    throw std::runtime_error(fmt::format("the game is already running on the data folder {}", folder.string()));
+  }
+}
+
+FolderLock::~FolderLock() { close(descriptor_); }
+
+std::filesystem::path DefaultDataFolder() {
+  constexpr auto kName = "petalgrove";
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / kName;
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / kName;
+}
+
+}  // namespace pg

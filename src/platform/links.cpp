@@ -1,0 +1,34 @@
+#include "platform/links.h"
+
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+namespace pg {
+
+bool OpenWithSystem(const std::string& url) {
+  if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) return false;
+  std::string program = "xdg-open";
+  std::string argument = url;
+  char* arguments[] = {program.data(), argument.data(), nullptr};
+  pid_t child = 0;
+  if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) return false;
+  // The opener may live as long as the browser does.
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  return true;
+}
+
+std::string EscapeUrl(std::string_view text) {
+  std::string result;
+  for (const unsigned char c : text) {
+    const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                       std::string_view("-._~").find(static_cast<char>(c)) != std::string_view::npos;
+    result += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+  }
+  return result;
+}
+
+}  // namespace pg

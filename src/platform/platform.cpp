@@ -1,0 +1,86 @@
+#include "platform/platform.h"
+
+#include <fmt/format.h>
+
+#include <random>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/log.h"
+#include "platform/links.h"
+
+namespace pg {
+namespace {
+
+/// Leaves a slow frame's room under one second.
+constexpr double kSaveDelaySeconds = 0.9;
+constexpr auto kIdentifierFileName = "device-id";
+constexpr size_t kIdentifierLength = 32;
+
+Platform* current = nullptr;
+
+PlatformOptions WithDeviceDefaults(PlatformOptions options) {
+  if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
+  if (options.cloudFolder.empty()) options.cloudFolder = options.dataFolder;
+  if (!options.clock) options.clock = std::make_shared<SystemClock>();
+  if (options.language.empty()) options.language = DetectSystemLanguage();
+  return options;
+}
+
+}  // namespace
+
+Platform::Platform(PlatformOptions options)
+    : options_(WithDeviceDefaults(std::move(options))),
+      dataFolder_(options_.dataFolder, options_.files),
+      lock_(options_.dataFolder),
+      cloudFolder_(options_.cloudFolder, options_.files),
+      preferences_(dataFolder_),
+      culture_(options_.culture) {
+  current = this;
+}
+
+Platform::~Platform() {
+  Flush();
+  if (current == this) current = nullptr;
+}
+
+Platform& Platform::Get() {
+  if (!current) throw std::logic_error("no platform is running");
+  return *current;
+}
+
+void Platform::EndFrame() {
+  const bool filesChanged = std::exchange(seenChangeCount_, dataFolder_.changeCount()) != dataFolder_.changeCount();
+  if (!preferences_.HasUnsavedChanges()) return;
+  const double now = clock().MonotonicSeconds();
+  if (!unsavedSince_) unsavedSince_ = now;
+  if (filesChanged || now - *unsavedSince_ >= kSaveDelaySeconds) Flush();
+}
+
+void Platform::Flush() {
+  preferences_.Save();
+  unsavedSince_.reset();
+  seenChangeCount_ = dataFolder_.changeCount();
+}
+
+const std::string& Platform::DeviceIdentifier() {
+  if (!deviceIdentifier_.empty()) return deviceIdentifier_;
+  deviceIdentifier_ = dataFolder_.Read(kIdentifierFileName).value_or("");
+  if (deviceIdentifier_.size() != kIdentifierLength ||
+      deviceIdentifier_.find_first_not_of("0123456789abcdef") != std::string::npos) {
+    std::random_device random;
+    deviceIdentifier_ = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+    dataFolder_.Write(kIdentifierFileName, deviceIdentifier_);
+  }
+  return deviceIdentifier_;
+}
+
+void Platform::OpenUrl(const std::string& url) {
+  if (options_.openLink) {
+    options_.openLink(url);
+  } else if (!OpenWithSystem(url)) {
+    Log("Cannot open a link");
+  }
+}
+
+}  // namespace pg

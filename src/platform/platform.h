@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/culture.h"
+#include "platform/data_folder.h"
+#include "platform/preferences.h"
+
+namespace pg {
+
+/// What the platform is made from. Whatever is left empty comes from the device.
+struct PlatformOptions {
+  std::filesystem::path dataFolder;
+  /// The data folder when empty.
+  std::filesystem::path cloudFolder;
+  std::shared_ptr<Clock> clock;
+  /// Such as "de-DE".
+  std::string culture;
+  /// An English name, such as "German".
+  std::string language;
+  std::function<void(const std::string& url)> openLink;
+  FileOptions files;
+};
+
+/// The device as the game sees it: its storage, clock, culture and links. One lives at a time.
+class Platform {
+ public:
+  /// Throws std::runtime_error when the data folder cannot be written or another game is using it.
+  explicit Platform(PlatformOptions options);
+  ~Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  static Platform& Get();
+
+  /// Writes changed preferences within a second, and in the same frame as any other file of the data folder.
+  void EndFrame();
+  /// Writes changed preferences now.
+  void Flush();
+
+  const PlatformOptions& options() const { return options_; }
+  Preferences& preferences() { return preferences_; }
+  DataFolder& dataFolder() { return dataFolder_; }
+  DataFolder& cloudFolder() { return cloudFolder_; }
+  Clock& clock() { return *options_.clock; }
+  const Culture& culture() const { return culture_; }
+
+  /// The English name of the device's language.
+  const std::string& SystemLanguage() const { return options_.language; }
+  /// A random text made once for the data folder.
+  const std::string& DeviceIdentifier();
+  void OpenUrl(const std::string& url);
+
+ private:
+  PlatformOptions options_;
+  DataFolder dataFolder_;
+  FolderLock lock_;
+  DataFolder cloudFolder_;
+  Preferences preferences_;
+  Culture culture_;
+  std::string deviceIdentifier_;
+  std::optional<double> unsavedSince_;
+  int seenChangeCount_ = 0;
+};
+
+/// The running platform's culture.
+inline const Culture& CurrentCulture() { return Platform::Get().culture(); }
+
+}  // namespace pg

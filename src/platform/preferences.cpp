@@ -1,0 +1,147 @@
+#include "platform/preferences.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <optional>
+
+#include "engine/log.h"
+
+// The file has a line "TYPE<tab>KEY<tab>VALUE" for each key, and a last line with the checksum of those before it.
+
+namespace pg {
+namespace {
+
+constexpr std::string_view kTypeNames[] = {"int", "float", "text"};
+
+std::string ChecksumLine(std::string_view text) {
+  uint64_t hash = 0xcbf29ce484222325;  // FNV-1a
+  for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
+  return fmt::format("checksum\t{:016x}\n", hash);
+}
+
+std::string Escape(std::string_view text) {
+  std::string result;
+  for (const char c : text) {
+    switch (c) {
+      case '\\': result += "\\\\"; break;
+      case '\t': result += "\\t"; break;
+      case '\n': result += "\\n"; break;
+      default: result += c;
+    }
+  }
+  return result;
+}
+
+/// Takes the text up to `end` off the front of `rest` and undoes its escapes.
+std::string TakeField(std::string_view& rest, char end) {
+  std::string result;
+  size_t i = 0;
+  for (; i < rest.size() && rest[i] != end; ++i) {
+    if (rest[i] != '\\' || i + 1 == rest.size()) {
+      result += rest[i];
+      continue;
+    }
+    const char escaped = rest[++i];
+    result += escaped == 't' ? '\t' : escaped == 'n' ? '\n' : escaped;
+  }
+  rest.remove_prefix(std::min(i + 1, rest.size()));
+  return result;
+}
+
+template <class Number>
+Number NumberOf(std::string_view text) {
+  Number value{};
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+std::string Encode(const Preferences::Values& values) {
+  std::string text;
+  for (const auto& [key, value] : values) {
+    const std::string written = std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+    text += fmt::format("{}\t{}\t{}\n", kTypeNames[value.index()], Escape(key), Escape(written));
+  }
+  return text + ChecksumLine(text);
+}
+
+std::optional<Preferences::Values> Decode(const std::optional<std::string>& file) {
+  const size_t checksumSize = ChecksumLine({}).size();
+  if (!file || file->size() < checksumSize) return std::nullopt;
+  std::string_view rest = std::string_view(*file).substr(0, file->size() - checksumSize);
+  if (!file->ends_with(ChecksumLine(rest))) return std::nullopt;
+
+  Preferences::Values values;
+  while (!rest.empty()) {
+    const std::string type = TakeField(rest, '\t');
+    Preferences::Value& value = values[TakeField(rest, '\t')];
+    const std::string text = TakeField(rest, '\n');
+    if (type == kTypeNames[0]) {
+      value = NumberOf<int>(text);
+    } else if (type == kTypeNames[1]) {
+      value = NumberOf<float>(text);
+    } else {
+      value = text;
+    }
+  }
+  return values;
+}
+
+}  // namespace
+
+Preferences::Preferences(DataFolder& folder) : folder_(folder) {
+  auto values = Decode(folder_.Read(kFileName));
+  fileIsSound_ = values.has_value();
+  if (!values) {
+    values = Decode(folder_.Read(kPreviousFileName));
+    changed_ = values.has_value();
+    if (changed_) Log("The preference store is unreadable; using its previous copy");
+  }
+  if (values) values_ = std::move(*values);
+}
+
+const Preferences::Value* Preferences::Find(std::string_view key) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? nullptr : &found->second;
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+  const auto* value = std::get_if<int>(Find(key));
+  return value ? *value : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+  const auto* value = std::get_if<float>(Find(key));
+  return value ? *value : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  const auto* value = std::get_if<std::string>(Find(key));
+  return value ? *value : std::string(fallback);
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+  if (const Value* old = Find(key); old && *old == value) return;
+  values_.insert_or_assign(std::string(key), std::move(value));
+  changed_ = true;
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+  if (values_.erase(std::string(key))) changed_ = true;
+}
+
+void Preferences::DeleteAll() {
+  values_.clear();
+  changed_ = true;
+}
+
+bool Preferences::Save() {
+  if (!changed_) return true;
+  // Should the game die between these two steps, the next start finds the previous copy.
+  if (fileIsSound_) folder_.Rename(kFileName, kPreviousFileName);
+  fileIsSound_ = folder_.Write(kFileName, Encode(values_));
+  changed_ = !fileIsSound_;
+  return fileIsSound_;
+}
+
+}  // namespace pg

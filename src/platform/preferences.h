@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/data_folder.h"
+
+namespace pg {
+
+/// The key-value store: ints, floats and texts under case-sensitive keys, held in memory and kept in one file.
+class Preferences {
+ public:
+  using Value = std::variant<int, float, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
+  static constexpr auto kFileName = "preferences";
+  static constexpr auto kPreviousFileName = "preferences.previous";
+
+  /// Reads the folder's store, or its previous copy when the store is damaged.
+  explicit Preferences(DataFolder& folder);
+
+  bool HasKey(std::string_view key) const { return values_.contains(key); }
+  /// Null for a missing key.
+  const Value* Find(std::string_view key) const;
+  const Values& values() const { return values_; }
+
+  // A key that is missing or holds another type gives the fallback.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+  void Set(std::string_view key, Value value);
+  void SetInt(std::string_view key, int value) { Set(key, value); }
+  void SetFloat(std::string_view key, float value) { Set(key, value); }
+  void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  bool HasUnsavedChanges() const { return changed_; }
+  /// Writes the store when it has changed. After a failure the changes stay unsaved.
+  bool Save();
+
+ private:
+  DataFolder& folder_;
+  Values values_;
+  bool changed_ = false;
+  /// Only a sound file may become the previous copy.
+  bool fileIsSound_ = false;
+};
+
+}  // namespace pg
