@@ -1,0 +1,218 @@
+#include "engine/graphics/label.h"
+
+#include <pango/pangocairo.h>
+
+#include <charconv>
+
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/painter.h"
+
+namespace pg {
+namespace {
+
+// Shares of the font size. They are fixed, rather than taken from the fonts, whose line heights differ widely between
+// scripts; this way a text sits in the same place in every language.
+constexpr float kLinePitch = 1.22f;
+constexpr float kCapHeight = 0.76f;
+
+constexpr float kShrinkStep = 0.94f;
+constexpr float kSmallestSize = 10;
+
+using Attributes = std::unique_ptr<PangoAttrList, decltype(&pango_attr_list_unref)>;
+
+/// Takes the span marks out of `text`, adding what they stand for to `attributes` if that is given.
+std::string ParseSpans(std::string_view text, PangoAttrList* attributes) {
+  constexpr std::string_view kColorMark = "<color=#";
+  std::string plain;
+  std::vector<PangoAttribute*> open;
+  const auto close = [&] {
+    if (open.empty()) return;
+    open.back()->end_index = static_cast<guint>(plain.size());
+    attributes ? pango_attr_list_insert_before(attributes, open.back()) : pango_attribute_destroy(open.back());
+    open.pop_back();
+  };
+  const auto begin = [&](PangoAttribute* attribute) {
+    attribute->start_index = static_cast<guint>(plain.size());
+    open.push_back(attribute);
+  };
+  while (!text.empty()) {
+    const std::string_view mark = text[0] == '<' ? text.substr(0, text.find('>') + 1) : "";
+    if (mark == "<u>") {
+      begin(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    } else if (mark == "</u>" || mark == "</color>") {
+      close();
+    } else if (mark.starts_with(kColorMark) && mark.size() > kColorMark.size() + 6) {
+      unsigned rgb = 0;
+      std::from_chars(&mark[kColorMark.size()], &mark[kColorMark.size() + 6], rgb, 16);
+      begin(pango_attr_foreground_new((rgb >> 16 & 255) * 257, (rgb >> 8 & 255) * 257, (rgb & 255) * 257));
+    } else {
+      plain += text[0];
+      text.remove_prefix(1);
+      continue;
+    }
+    text.remove_prefix(mark.size());
+  }
+  while (!open.empty()) close();
+  return plain;
+}
+
+bool HasRightToLeftLetters(const std::string& text) {
+  for (const char* next = text.c_str(); *next; next = g_utf8_next_char(next)) {
+    if (g_unichar_get_script(g_utf8_get_char(next)) == G_UNICODE_SCRIPT_ARABIC) return true;
+  }
+  return false;
+}
+
+/// One context for each direction, as changing a context's direction throws its caches away.
+PangoContext* Context(bool rightToLeft) {
+  const auto make = [](PangoDirection direction) {
+    GObjectPtr<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+    // Without hinting, a layout made in canvas pixels holds at every window size.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(context.get(), options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context.get(), false);
+    pango_context_set_base_dir(context.get(), direction);
+    return context;
+  };
+  static const GObjectPtr<PangoContext> contexts[] = {make(PANGO_DIRECTION_LTR), make(PANGO_DIRECTION_RTL)};
+  return contexts[rightToLeft].get();
+}
+
+Rect ToRect(const PangoRectangle& r) {
+  return {Vec2{r.x, r.y} / PANGO_SCALE, Vec2{r.x + r.width, r.y + r.height} / PANGO_SCALE};
+}
+
+/// A text shaped, wrapped and shrunk until it fits its box.
+class FittedText {
+ public:
+  FittedText(const std::string& text, const TextStyle& style, Vec2 box) : style_(style) {
+    const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(text.c_str(), -1), g_free);
+    const std::string plain = ParseSpans(valid.get(), spans_.get());
+    layout_.reset(pango_layout_new(Context(style.rightToLeft && HasRightToLeftLetters(plain))));
+    pango_layout_set_auto_dir(layout(), false);
+    pango_layout_set_text(layout(), plain.c_str(), -1);
+    pango_layout_set_alignment(layout(), style.align == Align::Left    ? PANGO_ALIGN_LEFT
+                                         : style.align == Align::Right ? PANGO_ALIGN_RIGHT
+                                                                       : PANGO_ALIGN_CENTER);
+    if (style.wrap && box.x > 0) pango_layout_set_width(layout(), static_cast<int>(box.x * PANGO_SCALE));
+
+    const float lowest = std::min(style.minSize, style.size);
+    const auto overflows = [&] {
+      return (box.x > 0 && metrics.size.x > box.x + 1) ||
+             (box.y > 0 && metrics.size.y > std::max(box.y + 1, metrics.lines == 1 ? lowest : 0));
+    };
+    for (SetSize(style.size); overflows() && metrics.fontSize > kSmallestSize;) {
+      const float smaller = std::floor(metrics.fontSize * kShrinkStep);
+      SetSize(metrics.fontSize > lowest ? std::max(smaller, lowest) : smaller);
+    }
+    metrics.fits = !overflows() && metrics.fontSize >= lowest;
+    metrics.missingGlyphs = pango_layout_get_unknown_glyphs_count(layout());
+  }
+
+  PangoLayout* layout() const { return layout_.get(); }
+  const Rect& ink() const { return ink_; }
+
+  /// Where the layout's origin goes to align the text in `box`.
+  Vec2 OriginIn(const Rect& box) const {
+    const Vec2 share{static_cast<int>(style_.align) / 2.0f, static_cast<int>(style_.verticalAlign) / 2.0f};
+    const Vec2 corner = box.min + (box.size() - metrics.size) * share;
+    const float baseline = static_cast<float>(pango_layout_get_baseline(layout())) / PANGO_SCALE;
+    return {corner.x - logical_.min.x, corner.y + metrics.fontSize * (1 + kCapHeight) / 2 - baseline};
+  }
+
+  TextMetrics metrics;
+
+ private:
+  void SetSize(float size) {
+    PangoFontDescription* font = pango_font_description_from_string(style_.font.c_str());
+    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+    pango_layout_set_font_description(layout(), font);
+    pango_font_description_free(font);
+
+    const float pitch = size * kLinePitch * style_.lineSpacing;
+    const Attributes attributes(pango_attr_list_copy(spans_.get()), pango_attr_list_unref);
+    pango_attr_list_insert(attributes.get(),
+                           pango_attr_line_height_new_absolute(static_cast<int>(pitch * PANGO_SCALE)));
+    pango_layout_set_attributes(layout(), attributes.get());
+
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(layout(), &ink, &logical);
+    ink_ = ToRect(ink);
+    logical_ = ToRect(logical);
+    metrics.fontSize = size;
+    metrics.lines = pango_layout_get_line_count(layout());
+    metrics.size = {logical_.size().x, size + pitch * static_cast<float>(metrics.lines - 1)};
+  }
+
+  const TextStyle& style_;
+  Attributes spans_{pango_attr_list_new(), pango_attr_list_unref};
+  GObjectPtr<PangoLayout> layout_;
+  Rect ink_, logical_;
+};
+
+void SetColor(cairo_t* cairo, Color color) { cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a); }
+
+}  // namespace
+
+Label::Label(std::string content, TextStyle textStyle, Color textColor)
+    : text(std::move(content)), style(std::move(textStyle)) {
+  color = textColor;
+}
+
+TextMetrics Label::Measure() const { return FittedText(text, style, object().size()).metrics; }
+
+std::string Label::PlainText() const { return ParseSpans(text, nullptr); }
+
+void Label::Draw(Painter& painter, const Placement& placement) const {
+  if (!text.empty()) painter.DrawLabel(*this, placement);
+}
+
+TextBitmap RasterizeText(const std::string& text, const TextStyle& style, Color color, const Rect& box, float scale) {
+  const FittedText fitted(text, style, box.size());
+  const float shrunk = fitted.metrics.fontSize / style.size;
+  const float embolden = style.embolden * shrunk, outline = style.outline * shrunk, shadow = style.shadow * shrunk;
+
+  // The ink, not the line boxes, decides the size: accents stack above the first line.
+  const Vec2 origin = fitted.OriginIn(box);
+  const Vec2 margin = Vec2::All(outline + embolden + 2 / scale);
+  const Vec2 corner = origin + fitted.ink().min - margin;
+  const Vec2 extent = (fitted.ink().size() + margin * 2 + Vec2{0, shadow}) * scale;
+  const int width = static_cast<int>(std::ceil(extent.x)), height = static_cast<int>(std::ceil(extent.y));
+
+  Canvas canvas(width, height);
+  cairo_t* cairo = canvas.context();
+  cairo_scale(cairo, scale, scale);
+  cairo_translate(cairo, origin.x - corner.x, origin.y - corner.y);
+  cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_tolerance(cairo, 0.25);
+  const auto stroke = [&](float down, float reach) {
+    cairo_move_to(cairo, 0, down);
+    pango_cairo_layout_path(cairo, fitted.layout());
+    cairo_set_line_width(cairo, 2 * reach);
+    if (down > 0) cairo_fill_preserve(cairo);
+    cairo_stroke(cairo);
+  };
+  const auto show = [&](Vec2 at) {
+    cairo_move_to(cairo, at.x, at.y);
+    pango_cairo_show_layout(cairo, fitted.layout());
+    cairo_new_path(cairo);
+  };
+  SetColor(cairo, style.outlineColor);
+  if (shadow > 0) stroke(shadow, outline + embolden);
+  if (outline > 0) stroke(0, outline + embolden);
+  SetColor(cairo, color);
+  if (embolden > 0 && text.find("<color") == text.npos) {
+    stroke(0, embolden);
+  } else if (embolden > 0) {
+    // A path has one colour, so coloured spans are thickened by drawing them several times over.
+    for (int turn = 0; turn < 360; turn += 60) show(Vec2{embolden, 0}.Rotated(static_cast<float>(turn)));
+  }
+  show({});
+  return {canvas.Finish(), {corner, corner + Vec2{width, height} / scale}};
+}
+
+}  // namespace pg
