@@ -1,0 +1,86 @@
+#include "core/save_load_manager.h"
+
+#include "core/records/record_format.h"
+#include "engine/log.h"
+#include "platform/test_platform.h"
+
+namespace pg {
+namespace {
+
+using namespace SaveLoadManager;
+
+class SaveLoadManagerTest : public PlatformFixture {
+ protected:
+  static FlowerStorageSaver Board(int firstLevel) {
+    auto board = *RecordFormat<FlowerStorageSaver>::Decode(ReadFile(SampleRecords() / "current" / "flwst.sv"));
+    board.flowerbedsFlowerLevel[0] = firstLevel;
+    return board;
+  }
+};
+
+TEST_F(SaveLoadManagerTest, AnUnreadableFileFallsBackToItsBackupAndThenToNothing) {
+  auto uneven = Board(1);
+  uneven.isBoxes.pop_back();
+  const auto encode = RecordFormat<FlowerStorageSaver>::Encode;
+  const std::string unreadable[] = {encode(Board(1)).substr(0, 100),
+                                    encode({}),
+                                    encode(Board(161)),
+                                    encode(Board(-1)),
+                                    encode(uneven),
+                                    ReadFile(SampleRecords() / "current" / "mshrm.sv")};
+  for (const std::string& bytes : unreadable) {
+    WriteFile(folder / "flwst.sv", bytes);
+    SaveFlowerStorageDataBackup(Board(7));
+    const LogCapture log;
+    EXPECT_EQ(LoadFlowerStorageData(), Board(7));
+    EXPECT_EQ(log.Count("LoadBackUp"), 1);
+    WriteFile(folder / ".bfn", bytes);
+    EXPECT_FALSE(LoadFlowerStorageData());
+  }
+}
+
+TEST_F(SaveLoadManagerTest, EachRecordFallsBackToItsOwnBackup) {
+  const std::tuple<const char*, const char*, std::function<bool()>> files[] = {
+      {"flwprc.sv", ".flpbn", [] { return LoadFlowerPriceData().has_value(); }},
+      {"flwque.sv", ".fqbn", [] { return !LoadFlowerQueueData().empty(); }},
+      {"chvmntn.sv", ".achbn", [] { return !LoadAchievementDictionary("chvmntn.sv").empty(); }},
+      {"dlvprg.sv", ".dlvmbn", [] { return LoadDeliveryProgressData().has_value(); }},
+      {"frtprgs", ".frbn", [] { return LoadFruitProgress().has_value(); }},
+      {"cctprgrs.sv", ".ccbn", [] { return LoadCactusProgress().has_value(); }},
+      {"mshrm.sv", ".mshrm", [] { return LoadMushroomProgress().has_value(); }},
+      {"vgtb.sv", ".vgtbl", [] { return LoadVegetableProgress().has_value(); }},
+  };
+  for (const auto& [file, backup, loads] : files) {
+    WriteFile(folder / file, "damaged");
+    EXPECT_FALSE(loads()) << file;
+    std::filesystem::copy(SampleRecords() / "current" / file, folder / backup);
+    EXPECT_TRUE(loads()) << file;
+  }
+}
+
+TEST_F(SaveLoadManagerTest, AFailedSaveLeavesTheOldRecord) {
+  int failures = 0;
+  for (int failing = 1; operationsUntilFailure <= 0; ++failing) {
+    SaveFlowerStorageData(Board(1));
+    operationsUntilFailure = failing;
+    const bool saved = SaveFlowerStorageData(Board(2));
+    failures += !saved;
+    EXPECT_EQ(RecordFormat<FlowerStorageSaver>::Decode(ReadFile(folder / "flwst.sv")), Board(saved ? 2 : 1));
+  }
+  EXPECT_EQ(failures, 4);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2) << "the record and the lock only";
+
+  EXPECT_FALSE(SaveFlowerStorageData(Board(161)));
+  EXPECT_EQ(TakeFaults().size(), 1u);
+}
+
+TEST_F(SaveLoadManagerTest, ADeletedFileStaysDeletedThoughItsBackupRemains) {
+  SaveFlowerQueue({1, 2});
+  SaveFlowerQueueBackup({3});
+  EXPECT_TRUE(DeleteExistingFiles());
+  EXPECT_TRUE(LoadFlowerQueueData().empty());
+  EXPECT_EQ(LoadQueueBackup(), std::vector{3});
+}
+
+}  // namespace
+}  // namespace pg

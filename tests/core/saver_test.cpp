@@ -1,0 +1,86 @@
+#include "core/saver.h"
+
+#include <limits>
+
+#include "platform/test_platform.h"
+
+namespace pg {
+namespace {
+
+using SaverTest = PlatformFixture;
+
+TEST_F(SaverTest, DoublesAreWrittenInTheCultureAndReadBackUnderAnyOther) {
+  const struct {
+    const char* culture;
+    double value;
+    const char* text;
+  } cases[] = {
+      {"en-US", 12.5, "12.5"},
+      {"de-DE", 12.5, "12,5"},
+      {"ar", -12.5, "-12.5"},
+      {"sv-SE", -1234.5, "-1234,5"},
+      {"en-US", 0.1, "0.1"},
+      {"en-US", 0.1 + 0.2, "0.30000000000000004"},
+      {"en-US", 1e14, "100000000000000"},
+      {"en-US", 1e15, "1E+15"},
+      {"de-DE", 1.5e200, "1,5E+200"},
+      {"en-US", 1e-5, "0.00001"},
+      {"en-US", 1e-6, "1E-06"},
+      {"en-US", std::numeric_limits<double>::max(), "1.7976931348623157E+308"},
+  };
+  for (const auto& c : cases) {
+    Restart(c.culture);
+    Saver::SetDouble("key", c.value);
+    EXPECT_EQ(Saver::GetString("key"), c.text);
+    Restart("fr-FR");
+    EXPECT_EQ(Saver::GetDouble("key"), c.value) << c.text;
+  }
+}
+
+TEST_F(SaverTest, ABadValueCountsAsMissing) {
+  EXPECT_EQ(Saver::GetDouble("key", 5.5), 5.5);
+  for (const char* text : {"abc", "1.2.3", "NaN", "Infinity", "1E+999", "4611686018427387903x"}) {
+    Saver::SetString("key", text);
+    EXPECT_EQ(Saver::GetDouble("key", 5.5), 5.5) << text;
+    EXPECT_FALSE(Saver::GetOfflineIncomeData("key")) << text;
+    EXPECT_FALSE(Saver::GetTheLastDailyQuestData("key")) << text;
+  }
+  Saver::SetString("key", "4611686018427387903");
+  EXPECT_FALSE(Saver::GetOfflineIncomeData("key"));
+  Saver::SetString("key", "");
+  EXPECT_EQ(Saver::GetDouble("key", 5.5), 0);
+  Saver::SetFloatData("key", std::numeric_limits<float>::infinity());
+  EXPECT_EQ(Saver::GetFloatData("key"), 0);
+}
+
+TEST_F(SaverTest, AnOverflowDoesNotWipeABalance) {
+  Saver::SetDouble("coins", std::numeric_limits<double>::infinity());
+  Saver::SetDouble("coins", std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(Saver::GetDouble("coins"), std::numeric_limits<double>::max());
+}
+
+TEST_F(SaverTest, AnInstantSurvivesAChangeOfTimeZone) {
+  clock->SetZone("Europe/Berlin");
+  Saver::SetOfflineIncomeData("left", DateTime(2026, 3, 14, 10, 30));
+  EXPECT_EQ(Saver::GetString("left"), "-8584281262854775808");
+  Saver::SetOfflineIncomeData("never", DateTime());
+  clock->SetZone("Asia/Tokyo");
+  EXPECT_EQ(Saver::GetOfflineIncomeData("left")->ToIso(), "2026-03-14T18:30:00");
+  EXPECT_TRUE(Saver::GetOfflineIncomeData("never")->IsMin());
+}
+
+TEST_F(SaverTest, ADayIsWrittenAsTheCultureWritesIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"en-US", "Saturday, March 14, 2026"}, {"de-DE", "Samstag, 14. März 2026"}, {"ar", "السبت، 14 مارس 2026"}};
+  for (const auto& [culture, text] : cases) {
+    Restart(culture);
+    Saver::SetTheLastDailyQuestData("day", DateTime(2026, 3, 14, 23, 59));
+    EXPECT_EQ(Saver::GetString("day"), text);
+    EXPECT_EQ(Saver::GetTheLastDailyQuestData("day"), DateTime(2026, 3, 14));
+    Restart("ja-JP");
+    EXPECT_FALSE(Saver::GetTheLastDailyQuestData("day"));
+  }
+}
+
+}  // namespace
+}  // namespace pg

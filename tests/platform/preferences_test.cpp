@@ -1,0 +1,96 @@
+#include "platform/test_platform.h"
+
+namespace pg {
+namespace {
+
+class PreferencesTest : public PlatformFixture {
+ protected:
+  Preferences& Store() { return platform->preferences(); }
+
+  /// What the next start would find if the game died now.
+  Preferences::Values OnDisk() {
+    DataFolder files(folder);
+    return Preferences(files).values();
+  }
+};
+
+TEST_F(PreferencesTest, KeepsEveryTypeAndOddTextAcrossARestart) {
+  Store().SetInt(" blank\tand tab", -7);
+  Store().SetFloat("float", 0.1f);
+  Store().SetString("text", "line\nfeed \\n \xff");
+  Store().SetString("empty", "");
+  Store().SetInt("gone", 1);
+  Store().DeleteKey("gone");
+  const auto before = Store().values();
+  Restart();
+  EXPECT_EQ(Store().values(), before);
+  EXPECT_EQ(before.size(), 4u);
+  EXPECT_EQ(Store().GetInt("text", 5), 5);
+}
+
+TEST_F(PreferencesTest, IsWrittenWithinASecondWhateverTheWallClockDoes) {
+  for (int frame = 0; frame < 60; ++frame) {
+    Store().SetInt("coins", frame);
+    clock->Shift(TimeSpan::FromHours(frame == 5 ? 48 : -1));
+    clock->Advance(1 / 60.0);
+    platform->EndFrame();
+    if (frame == 30) {
+      EXPECT_TRUE(OnDisk().empty());
+    }
+  }
+  EXPECT_TRUE(OnDisk().contains("coins"));
+}
+
+TEST_F(PreferencesTest, IsWrittenInTheSameFrameAsARecordFile) {
+  platform->dataFolder().Write("record", "bytes");
+  Store().SetInt("level", 2);
+  platform->EndFrame();
+  EXPECT_EQ(OnDisk(), Store().values());
+}
+
+TEST_F(PreferencesTest, AnyDamagedByteFallsBackToThePreviousCopy) {
+  Store().SetInt("level", 1);
+  platform->Flush();
+  const auto previous = Store().values();
+  Store().SetInt("level", 2);
+  platform->Flush();
+
+  const auto path = folder / Preferences::kFileName;
+  const std::string sound = ReadFile(path);
+  for (size_t i = 0; i < sound.size(); ++i) {
+    std::string damaged = sound;
+    damaged[i] ^= 1;
+    for (const std::string& bytes : {damaged, sound.substr(0, i)}) {
+      WriteFile(path, bytes);
+      EXPECT_EQ(OnDisk(), previous) << i;
+    }
+  }
+
+  // The damaged file must not take the good copy's place, not even when the next write fails.
+  Restart();
+  operationsUntilFailure = 2;
+  platform->Flush();
+  EXPECT_EQ(OnDisk(), previous);
+}
+
+TEST_F(PreferencesTest, AFailedWriteLeavesTheOldValuesAndIsTriedAgain) {
+  for (int failing = 1; operationsUntilFailure <= 0; ++failing) {
+    const auto old = OnDisk();
+    Store().SetInt("level", failing);
+    operationsUntilFailure = failing;
+    platform->Flush();
+    EXPECT_TRUE(OnDisk() == old || OnDisk() == Store().values()) << failing;
+    platform->Flush();
+    EXPECT_EQ(OnDisk(), Store().values()) << failing;
+  }
+}
+
+TEST_F(PreferencesTest, RefusesAFolderThatIsTakenOrUnusable) {
+  EXPECT_THROW(Platform({.dataFolder = folder}), std::runtime_error);
+  WriteFile(folder / "file", "");
+  EXPECT_THROW(Platform({.dataFolder = folder / "file" / "data"}), std::runtime_error);
+  EXPECT_EQ(&Platform::Get(), &*platform);
+}
+
+}  // namespace
+}  // namespace pg
