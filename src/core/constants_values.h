@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/geometry.h"
 #include "platform/build_settings.h"
 
 /// The names that the modes share. Keys and file names are stored data: correcting one, even an odd spelling or a
@@ -243,6 +244,12 @@ inline constexpr auto dailyQuestWheel = "wheel";
 inline constexpr auto dailyQuestFlyingReward = "flying_reward";
 inline constexpr auto dailyQuestEarnMoney = "earn_money";
 inline constexpr auto dailyQuestClickOnFlower = "click_flower";
+
+// The texts of menu tabs and of claim buttons
+inline constexpr Color notActiveColor = Color::Hex(0xFCDD6A);
+inline constexpr Color activeColor = Color::Hex(0xC76400);
+inline constexpr Color disableText{1, 1, 1, 0.6f};
+inline constexpr Color activeText{1, 1, 1, 1};
 
 inline constexpr auto emailSupport = BuildSettings::kSupportEmail;
 

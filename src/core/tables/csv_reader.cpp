@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/log.h"
+#include "engine/resources.h"
 #include "platform/platform.h"
 
 namespace pg {
@@ -56,6 +58,12 @@ double CsvGrid::LenientDecimal(int column, int row) const {
 int CsvGrid::LenientInteger(int column, int row) const {
   const int64_t value = ParseInteger(Cell(column, row)).value_or(0);
   return std::in_range<int>(value) ? static_cast<int>(value) : 0;
+}
+
+CsvGrid CSVReader::LoadGrid(std::string_view path) {
+  const auto text = ReadResource(path);
+  if (!text) ReportFault("missing table " + std::string(path));
+  return text ? SplitCsvGrid(*text) : CsvGrid();
 }
 
 CsvGrid CSVReader::SplitCsvGrid(std::string_view csvText) {

@@ -35,6 +35,8 @@ class CsvGrid {
 /// Splits comma-separated text. A quoted field may hold commas and doubled quotes, but no line feed.
 namespace CSVReader {
 
+/// The text resource at the path, split. A missing one is reported as a fault and gives a grid without cells.
+CsvGrid LoadGrid(std::string_view path);
 CsvGrid SplitCsvGrid(std::string_view csvText);
 /// Doubled quotes stay doubled here; only the grid undoes them.
 std::vector<std::string> SplitCsvLine(std::string_view line);

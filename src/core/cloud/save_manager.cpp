@@ -1,0 +1,7 @@
+#include "core/cloud/save_manager.h"
+
+namespace pg {
+
+void SaveManager::SaveDataToCloud() {}
+
+}  // namespace pg
