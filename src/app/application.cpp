@@ -1,0 +1,35 @@
+#include "app/application.h"
+
+#include "app/scene_list.h"
+
+namespace pg {
+
+Application::Application(PlatformOptions platformOptions, const EngineOptions& engineOptions)
+    : platform_(std::move(platformOptions)) {
+  if (!ReadResource("Localization/English")) {
+    throw std::runtime_error(fmt::format("the game's assets are missing from {}/assets", ProgramFolder()));
+  }
+  engine_.emplace(engineOptions);
+  RegisterScenes(Scenes::Get());
+  Scenes::Get().LoadNow("Preload");
+}
+
+Application::~Application() {
+  Stage::Get().SendQuit();
+  engine_.reset();
+  platform_.Flush();
+}
+
+void Application::Step(float seconds) {
+  engine_->Step(seconds);
+  platform_.EndFrame();
+}
+
+void Application::SetPaused(bool paused) {
+  engine_->SetPaused(paused);
+  platform_.Flush();
+}
+
+void Application::Idle() { platform_.EndFrame(); }
+
+}  // namespace pg

@@ -1,0 +1,50 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <random>
+
+#include "app/application.h"
+#include "engine/desktop/window.h"
+#include "platform/build_settings.h"
+
+namespace {
+
+constexpr int kLargestSide = 8192;
+
+std::optional<pg::Vec2> ParseSize(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  int width = 0, height = 0;
+  char rest = 0;
+  if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 || std::min(width, height) < 1 ||
+      std::max(width, height) > kLargestSide) {
+    throw std::runtime_error("--size takes a width and a height, such as 540x960");
+  }
+  return pg::Vec2{width, height};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace pg;
+  PlatformOptions platform;
+  std::string size;
+  CLI::App command("An idle-merge gardening game.", "petalgrove");
+  command.add_option("--data-dir", platform.dataFolder, "Where the game is saved")->type_name("DIR");
+  command.add_option("--cloud-dir", platform.cloudFolder, "Where the cloud copy is kept")->type_name("DIR");
+  command.add_option("--size", size, "The size of the window")->type_name("WxH");
+  command.set_version_flag("--version", fmt::format("{} {}", BuildSettings::kProductName, BuildSettings::kAppVersion));
+
+  try {
+    command.parse(argc, argv);
+    DesktopWindow window(BuildSettings::kProductName, ParseSize(size));
+    Application game(std::move(platform), {.seed = std::random_device()(), .sound = true});
+    window.SetIcon(LoadSprite("ui/blossom"));
+    window.Run({.step = [&](float seconds) { game.Step(seconds); },
+                .setPaused = [&](bool paused) { game.SetPaused(paused); },
+                .idle = [&] { game.Idle(); }});
+  } catch (const CLI::Success& request) {
+    return command.exit(request);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "petalgrove: %s\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/desktop/texture_cache.h"
+#include "engine/graphics/painter.h"
+
+namespace pg {
+
+/// Draws the stage with an SDL renderer, letterboxed into its output.
+class Renderer final : private Painter {
+ public:
+  explicit Renderer(SDL_Renderer* renderer) : sdl_(renderer), textures_(renderer) {}
+
+  void DrawFrame();
+  /// From a pixel of the last frame's output.
+  Vec2 ToCanvas(Vec2 pixel) const { return view_.Undo(pixel); }
+  /// For when the graphics device has lost its textures.
+  void Reset() { textures_.Clear(); }
+
+ private:
+  struct Command {
+    /// Null for a plain rectangle.
+    TextureCache::Entry* entry;
+    Rect rect;
+    /// To output pixels.
+    Transform transform;
+    Rect clip;
+    Paint paint;
+  };
+
+  void DrawSprite(const Sprite& sprite, const Rect& rect, const Placement& placement, const Paint& paint) override;
+  void DrawLabel(const Label& label, const Placement& placement) override;
+  void FillRect(const Rect& rect, const Placement& placement, Color color) override;
+
+  void FitView();
+  float RasterScale(const Placement& placement) const;
+  void Record(TextureCache::Entry* entry, const Rect& rect, const Placement& placement, Paint paint);
+  void Execute(const Command& command);
+  void CopyStraight(const Command& command);
+  void CopySector(const Command& command);
+
+  SDL_Renderer* sdl_;
+  TextureCache textures_;
+  Transform view_;
+  Rect clip_;
+  std::vector<Placement> placements_;
+  std::vector<Command> commands_;
+};
+
+}  // namespace pg

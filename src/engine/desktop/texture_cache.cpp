@@ -1,0 +1,93 @@
+#include "engine/desktop/texture_cache.h"
+
+#include <map>
+
+namespace pg {
+namespace {
+
+constexpr unsigned kMostWorkers = 4;
+constexpr int kLargestTexture = 4096;
+
+int Pixels(float length) { return std::clamp(static_cast<int>(std::lround(length)), 1, kLargestTexture); }
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer)
+    : renderer_(renderer), workers_(std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers)) {}
+
+TextureCache::Entry& TextureCache::ForSprite(const Sprite& sprite, Vec2 size, float scale, bool grayscale) {
+  const SpriteKey key{sprite.id(), Pixels(size.x * scale), Pixels(size.y * scale), grayscale};
+  const auto [slot, added] = sprites_.try_emplace(key);
+  Entry& entry = slot->second;
+  if (added) {
+    entry.width = key.width;
+    entry.height = key.height;
+    entry.pending = workers_.Submit([=] { return RasterizeSprite(sprite, key.width, key.height, scale, grayscale); });
+    grown_ = true;
+  }
+  entry.usedInFrame = frame_;
+  return entry;
+}
+
+TextureCache::Entry& TextureCache::ForLabel(const Label& label, float scale) {
+  LabelEntry& entry = labels_[&label];
+  const Color color = label.color.WithAlpha(1);
+  const Rect box = label.object().rect();
+  if (entry.scale != scale || entry.text != label.text || entry.color != color || entry.box != box ||
+      entry.style != label.style) {
+    std::tie(entry.text, entry.style, entry.color, entry.box, entry.scale) =
+        std::tie(label.text, label.style, color, box, scale);
+    const TextBitmap drawn = RasterizeText(label.text, label.style, color, box, scale);
+    entry.rect = drawn.rect;
+    grown_ |= !entry.texture;
+    Upload(entry, drawn.bitmap);
+  }
+  entry.usedInFrame = frame_;
+  return entry;
+}
+
+bool TextureCache::Finish(Entry& entry, bool wait) {
+  if (!entry.pending.valid()) return true;
+  if (!wait && entry.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  Upload(entry, entry.pending.get());
+  return true;
+}
+
+void TextureCache::Upload(Entry& entry, const Bitmap& bitmap) {
+  entry.width = bitmap.width;
+  entry.height = bitmap.height;
+  entry.opaque = std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+  entry.texture.reset(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+  SDL_UpdateTexture(entry.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+  SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+}
+
+void TextureCache::EndFrame(std::size_t budgetBytes) {
+  if (std::exchange(grown_, false)) {
+    std::map<std::int64_t, std::size_t, std::greater<>> bytesByLastUse;
+    const auto count = [&](const auto& slot) {
+      bytesByLastUse[slot.second.usedInFrame] += std::size_t{4} * slot.second.width * slot.second.height;
+    };
+    std::ranges::for_each(sprites_, count);
+    std::ranges::for_each(labels_, count);
+
+    std::int64_t oldestKept = frame_;
+    std::size_t total = 0;
+    for (const auto& [frame, bytes] : bytesByLastUse) {
+      if ((total += bytes) > budgetBytes) break;
+      oldestKept = frame;
+    }
+    const auto stale = [&](const auto& slot) { return slot.second.usedInFrame < oldestKept; };
+    std::erase_if(sprites_, stale);
+    std::erase_if(labels_, stale);
+  }
+  ++frame_;
+}
+
+void TextureCache::Clear() {
+  sprites_.clear();
+  labels_.clear();
+}
+
+}  // namespace pg

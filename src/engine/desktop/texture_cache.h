@@ -1,0 +1,71 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <future>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/base/worker_pool.h"
+#include "engine/graphics/bitmap.h"
+
+namespace pg {
+
+/// Keeps the textures of the sprites and labels drawn lately. Sprites are rasterised side by side on other threads.
+class TextureCache {
+ public:
+  struct Entry {
+    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture{nullptr, SDL_DestroyTexture};
+    int width = 0;
+    int height = 0;
+    /// Every pixel is solid, so it can be copied without blending.
+    bool opaque = false;
+    /// A sprite's pixels while they are being made.
+    std::future<Bitmap> pending;
+    /// Where a label's pixels lie in its coordinates.
+    Rect rect;
+    std::int64_t usedInFrame = 0;
+  };
+
+  explicit TextureCache(SDL_Renderer* renderer);
+
+  // An entry stays valid until `EndFrame`.
+  Entry& ForSprite(const Sprite& sprite, Vec2 size, float scale, bool grayscale);
+  Entry& ForLabel(const Label& label, float scale);
+  /// Turns finished pixels into a texture. False when they are not finished and `wait` is false.
+  bool Finish(Entry& entry, bool wait);
+
+  /// Drops the textures that have gone unused the longest once they take more than `budgetBytes`.
+  void EndFrame(std::size_t budgetBytes);
+  void Clear();
+
+ private:
+  struct SpriteKey {
+    std::size_t id;
+    int width, height;
+    bool grayscale;
+    bool operator==(const SpriteKey&) const = default;
+  };
+  struct SpriteKeyHash {
+    std::size_t operator()(const SpriteKey& key) const { return key.id + key.width * 8191u + key.height; }
+  };
+  struct LabelEntry : Entry {
+    std::string text;
+    TextStyle style;
+    Color color;
+    Rect box;
+    float scale = 0;
+  };
+
+  void Upload(Entry& entry, const Bitmap& bitmap);
+
+  SDL_Renderer* renderer_;
+  std::unordered_map<SpriteKey, Entry, SpriteKeyHash> sprites_;
+  /// The address is only a key: an entry is checked against the label's content before each use.
+  std::unordered_map<const Label*, LabelEntry> labels_;
+  std::int64_t frame_ = 0;
+  bool grown_ = false;
+  WorkerPool workers_;
+};
+
+}  // namespace pg

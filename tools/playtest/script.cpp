@@ -1,0 +1,169 @@
+#include "playtest/script.h"
+
+#include <charconv>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+
+namespace pg {
+namespace {
+
+using Words = std::vector<std::string>;
+
+/// Blanks part the words, except inside double quotes; a `#` outside them starts a comment.
+Words Split(const std::string& line) {
+  Words words;
+  std::istringstream stream(line);
+  for (std::string word; (stream >> std::ws).peek() != '#' && stream >> std::quoted(word);) words.push_back(word);
+  return words;
+}
+
+template <class Number>
+std::optional<Number> TryNumber(std::string_view text) {
+  if (text.starts_with('+')) text.remove_prefix(1);
+  Number number{};
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+  return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
+}
+
+template <class Number>
+Number ToNumber(std::string_view text) {
+  if (const auto number = TryNumber<Number>(text)) return *number;
+  throw PlayError(fmt::format("{} is not a number", text));
+}
+
+std::string ToText(const Preferences::Value& value) {
+  return std::visit([](const auto& each) { return fmt::format("{}", each); }, value);
+}
+
+void Require(bool condition, std::string reason) {
+  if (!condition) throw PlayError(std::move(reason));
+}
+
+class Interpreter {
+ public:
+  Interpreter(Session& session, std::ostream& output, std::filesystem::path folder)
+      : session_(session), output_(output), folder_(std::move(folder)) {}
+
+  void Run(std::istream& script) {
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+      try {
+        if (const Words words = Split(line); !words.empty()) Execute(words);
+        for (const std::string& fault : TakeFaults()) throw PlayError(fault);
+      } catch (const std::runtime_error& error) {
+        throw PlayError(fmt::format("line {}: {}: {}", number, line, error.what()));
+      }
+    }
+  }
+
+ private:
+  struct Command {
+    /// The line's form: lower-case words stand for themselves, capitals for arguments.
+    std::string form;
+    std::function<void(const Words& arguments)> run;
+  };
+
+  void Execute(const Words& words) {
+    for (const Command& command : commands_) {
+      const Words form = Split(command.form);
+      Words arguments;
+      const auto matches = [&](const std::string& expected, const std::string& word) {
+        if (!std::isupper(expected[0])) return expected == word;
+        arguments.push_back(word);
+        return true;
+      };
+      if (std::ranges::equal(form, words, matches)) return command.run(arguments);
+    }
+    throw PlayError("no such command");
+  }
+
+  std::optional<Preferences::Value> Stored(const std::string& key) {
+    std::optional<Preferences::Value> value;
+    session_.WithPreferences([&](Preferences& store) {
+      if (const auto* found = store.Find(key)) value = *found;
+    });
+    return value;
+  }
+
+  void Set(const std::string& key, const Preferences::Value& value) {
+    session_.WithPreferences([&](Preferences& store) { store.Set(key, value); });
+  }
+
+  void ExpectKey(const std::string& key, const std::string& expected) {
+    const auto value = Stored(key);
+    Require(value.has_value(), "the key is missing");
+    const float* real = std::get_if<float>(&*value);
+    Require(real ? TryNumber<float>(expected) == *real : ToText(*value) == expected, "it is " + ToText(*value));
+  }
+
+  void MoveClock(const std::string& text) {
+    if (const auto time = DateTime::FromIso(text)) return session_.clock().Set(*time);
+    static const std::map<char, double> kUnits{{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
+    Require((text[0] == '+' || text[0] == '-') && kUnits.contains(text.back()), "that is not a time or a span");
+    const double count = ToNumber<double>(std::string_view(text).substr(0, text.size() - 1));
+    session_.clock().Shift(TimeSpan::FromSeconds(count * kUnits.at(text.back())));
+  }
+
+  void Include(const std::string& name) {
+    const std::filesystem::path file = folder_ / name;
+    std::ifstream script(file);
+    Require(script.is_open(), "cannot read " + file.string());
+    Interpreter(session_, output_, file.parent_path()).Run(script);
+  }
+
+  std::string ActiveScene() const { return session_.running() ? Scenes::Get().activeName() : "none"; }
+
+  Session& session_;
+  std::ostream& output_;
+  std::filesystem::path folder_;
+  const std::vector<Command> commands_{
+      {"start", [this](auto&) { session_.Start(); }},
+      {"quit", [this](auto&) { session_.Quit(); }},
+      {"pause", [this](auto&) { session_.Pause(); }},
+      {"resume", [this](auto&) { session_.Resume(); }},
+      {"back", [this](auto&) { session_.Back(); }},
+      {"tap T", [this](auto& a) { session_.Tap(a[0]); }},
+      {"drag T T", [this](auto& a) { session_.Drag(a[0], a[1]); }},
+      {"scroll T", [this](auto& a) { session_.ScrollTo(a[0]); }},
+      {"fingers N", [this](auto& a) { session_.Fingers(ToNumber<int>(a[0])); }},
+      {"wait S", [this](auto& a) { session_.Wait(ToNumber<double>(a[0])); }},
+      {"until no T",
+       [this](auto& a) { Require(session_.WaitUntil([&] { return !session_.Find(a[0]); }), "it stays"); }},
+      {"until T", [this](auto& a) { session_.Until(a[0]); }},
+      {"until T S", [this](auto& a) { session_.Until(a[0], ToNumber<double>(a[1])); }},
+      {"expect T", [this](auto& a) { Require(session_.Find(a[0]), "it is hidden or not there"); }},
+      {"expect no T", [this](auto& a) { Require(!session_.Find(a[0]), "it is visible"); }},
+      {"expect scene NAME", [this](auto& a) { Require(ActiveScene() == a[0], "it is " + ActiveScene()); }},
+      {"expect key KEY VALUE", [this](auto& a) { ExpectKey(a[0], a[1]); }},
+      {"expect no key KEY", [this](auto& a) { Require(!Stored(a[0]), "the key is there"); }},
+      {"expect text T TEXT",
+       [this](auto& a) { Require(session_.TextOf(a[0]) == a[1], "it is " + session_.TextOf(a[0])); }},
+      {"set KEY int VALUE", [this](auto& a) { Set(a[0], ToNumber<int>(a[1])); }},
+      {"set KEY float VALUE", [this](auto& a) { Set(a[0], ToNumber<float>(a[1])); }},
+      {"set KEY text VALUE", [this](auto& a) { Set(a[0], a[1]); }},
+      {"get KEY", [this](auto& a) { output_ << a[0] << '=' << ToText(Stored(a[0]).value_or("")) << std::endl; }},
+      {"clock TIME", [this](auto& a) { MoveClock(a[0]); }},
+      {"see", [this](auto&) { output_ << session_.See() << std::flush; }},
+      {"shot FILE", [this](auto& a) { session_.Shot(a[0]); }},
+      {"include FILE", [this](auto& a) { Include(a[0]); }},
+  };
+};
+
+}  // namespace
+
+void PlayScript(Session& session, std::istream& script, std::ostream& output, const std::filesystem::path& folder) {
+  try {
+    Interpreter(session, output, folder).Run(script);
+  } catch (const PlayError& error) {
+    throw PlayError(fmt::format("{}\n{}", error.what(), session.See()));
+  }
+}
+
+void Play(Session& session, std::string_view lines) {
+  std::istringstream script{std::string(lines)};
+  PlayScript(session, script, std::cout, ProgramFolder() + "/test_data/play");
+}
+
+}  // namespace pg
