@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <variant>
 
 #include "engine/base/routine.h"
@@ -67,8 +66,10 @@ class Task {
  public:
   struct promise_type : detail::TaskReturn<T> {
     promise_type() : owner(Lifetime::Forever()) {}
-    template <std::derived_from<Owner> Self, class... Rest>
-    explicit promise_type(Self& self, Rest&...) : owner(self.lifetime()) {}
+    // For the object of a member function, GCC 12 deduces `Self` as a reference.
+    template <class Self, class... Rest>
+    requires std::is_base_of_v<Owner, std::remove_cvref_t<Self>>
+    explicit promise_type(Self& self, Rest&&...) : owner(self.lifetime()) {}
     ~promise_type() { this->source.Fail(); }
 
     struct StartAtOnce : std::suspend_always {
