@@ -1,0 +1,106 @@
+#include "frame/kit/tutorial.h"
+
+#include <cmath>
+
+#include "engine/engine.h"
+#include "frame/kit/pictures.h"
+#include "frame/kit/text.h"
+
+namespace pg::ui {
+
+namespace {
+
+constexpr float kTapSeconds = 1.1f;
+constexpr float kDragSeconds = 2.1f;
+constexpr Vec2 kFingertip{0.34, 0.07};
+constexpr float kTilt = -22;
+/// Below this the hand would leave the screen, so it comes from above.
+constexpr float kLowestUpright = 740;
+constexpr float kRightmostUnmirrored = 340;
+
+class PopIn : public Component {
+ protected:
+  void OnEnable() override {
+    object().scale = Vec2::All(0.7f);
+    ScaleTo(object(), 1, 0.3f).With(Ease::OutBack).RealTime();
+  }
+};
+
+}  // namespace
+
+Hand::Hand()
+    : ring_(Picture(object(), "ring", "ui/ring").object()),
+      glove_(Picture(object(), "glove", "ui/hand").object()),
+      from_(object()),
+      to_(object()) {
+  glove_.pivot = kFingertip;
+}
+
+Hand& Hand::Tap(Spot spot) {
+  from_ = to_ = spot;
+  drags_ = false;
+  Pose();
+  return *this;
+}
+
+Hand& Hand::Drag(Spot from, Spot to) {
+  from_ = from;
+  to_ = to;
+  drags_ = true;
+  Pose();
+  return *this;
+}
+
+void Hand::OnEnable() {
+  seconds_ = 0;
+  Pose();
+}
+
+void Hand::Update() {
+  seconds_ += Time::realDelta();
+  Pose();
+}
+
+void Hand::Pose() {
+  const float t = std::fmod(seconds_ / (drags_ ? kDragSeconds : kTapSeconds), 1.0f);
+  const float touchAt = drags_ ? 0.2f : 0.35f, liftAt = drags_ ? 0.8f : 0.5f;
+  const float lift = Curve(t, {{0, 1}, {touchAt, 0}, {liftAt, 0}, {1, 1}});
+  const float travel = Curve(t, {{0, 0}, {0.28f, 0}, {0.72f, 1}, {1, 1}});
+  const Vec2 from = from_.point(), to = to_.point();
+  const Vec2 side{std::min(from.x, to.x) > kRightmostUnmirrored ? -1 : 1, std::min(from.y, to.y) > kLowestUpright ? -1 : 1};
+  const Vec2 tip = object().CanvasTransform().Undo(Lerp(from, to, travel));
+
+  glove_.position = tip + Vec2{22, 34} * side * lift;
+  glove_.scale = side * Lerp(0.88f, 1, lift);
+  glove_.rotation = kTilt * side.x * side.y;
+  glove_.alpha = drags_ ? Curve(t, {{0, 0}, {0.1f, 1}, {0.88f, 1}, {1, 0}}) : 1;
+
+  const float ripple = std::clamp((t - touchAt) / (1 - touchAt), 0.0f, 1.0f);
+  ring_.position = tip;
+  ring_.scale = Vec2::All(drags_ ? 0.6f : Lerp(0.3f, 1.1f, Eased(Ease::OutQuad, ripple)));
+  ring_.alpha = drags_ ? 1 - lift : (ripple > 0 ? 1 - ripple : 0);
+}
+
+Hand& AddHand(Object& parent, std::string name, Vec2 at) { return parent.AddChild(std::move(name), at).Add<Hand>(); }
+
+Object& Bubble(Object& parent, std::string name, Vec2 at, Vec2 size, Tail tail, float tailX) {
+  Object& bubble = Picture(parent, std::move(name), "ui/bubble", at, size).object();
+  if (tail == Tail::Down) Picture(bubble, "tail", "ui/bubble_tail", {tailX, size.y / 2 + 1});
+  if (tail == Tail::Up) {
+    const Sprite lit = LoadSprite("ui/bubble_tail").Recolored({{"#F0D9A4", "#FFFDF4"}});
+    Picture(bubble, "tail", lit, {tailX, -size.y / 2 - 9}).object().rotation = 180;
+  }
+  return bubble;
+}
+
+Label& Caption(Object& parent, std::string_view key, Vec2 at, Vec2 size, Tail tail, float tailX) {
+  Object& bubble = Bubble(parent, "caption", at, size, tail, tailX);
+  bubble.Add<PopIn>();
+  Picture(bubble, "leaf", "ui/leaf", -size / 2 + Vec2{76, 2}).object().rotation = -15;
+  Picture(bubble, "blossom", "ui/blossom", -size / 2 + Vec2{24, 18}, {80, 80});
+  Label& label = Text(bubble, "text", "", {0, -8}, size - Vec2{100, 56}, kBody.Sized(44));
+  if (!key.empty()) SetKey(label, key);
+  return label;
+}
+
+}  // namespace pg::ui

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame/kit/buttons.h"
+#include "frame/windows/android_back_btn.h"
+
+namespace pg::ui {
+
+struct WindowOptions {
+  /// The key of the ribbon's text.
+  std::string_view title;
+  /// Keep what is inside 70 from the sides and the bottom, and 120 from the top.
+  Vec2 size{920, 1100};
+  Vec2 at;
+  Tone tone = Tone::Red;
+  /// Without it, a window with no title has no ribbon either.
+  bool blankRibbon = false;
+  bool closeButton = true;
+  /// Without it the key does nothing here, unless a component on the window takes it.
+  bool backKey = true;
+  /// Asks for an interstitial whenever it closes.
+  bool interstitial = false;
+  /// Without it the window pops up at once over a background that is dark from the start.
+  bool fadeBackground = true;
+  /// Without it the panel is only a place to put things on.
+  bool frame = true;
+  /// From 0 to 2. A window lies above all of lower layers; within a layer the last one opened is on top.
+  int layer = 0;
+};
+
+/// The parts of a window. The pointers are null for parts that it was made without.
+struct Window {
+  /// Show and hide this.
+  Object& root;
+  /// What goes in the window goes here.
+  Object& panel;
+  Label* title;
+  GlossyButton* closeBtn;
+  AndroidBackBtn* back;
+};
+
+/// Turns an object into a hidden window: a dark backdrop that takes every touch, a panel, a ribbon, a close button, the
+/// opening animation and the back key. A window's component calls it on its own object, in its constructor.
+Window MakeWindow(Object& root, const WindowOptions& options);
+
+/// Adds a window that has no component of its own.
+Window AddWindow(Object& parent, std::string name, const WindowOptions& options);
+
+/// Adds a window whose component calls `MakeWindow`.
+template <class T, class... Args>
+T& AddWindow(Object& parent, std::string name, Args&&... arguments) {
+  return parent.AddChild(std::move(name)).Add<T>(std::forward<Args>(arguments)...);
+}
+
+/// On every window; keeps the one opened last above the others of its layer.
+class WindowStacking : public Component {
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  int raisedBy_ = 0;
+};
+
+}  // namespace pg::ui

@@ -1,0 +1,48 @@
+#include "frame/loading/load_scene_system.h"
+
+#include "engine/engine.h"
+#include "frame/loading/loading_screen.h"
+#include "frame/windows/android_back_btn.h"
+
+namespace pg {
+
+namespace {
+
+constexpr double kCanvasSeconds = 0.75;
+
+}  // namespace
+
+LoadSceneSystem::LoadSceneSystem()
+    : canvasPanel_(object().AddChild("canvasPanel", {}, kCanvasSize)),
+      loadingPrefab_(BuildLoadingCanvas(canvasPanel_)) {
+  canvasPanel_.order = Order::kLoading;
+  canvasPanel_.Add<Touchable>();
+  canvasPanel_.Add<BackKeyStop>();
+  canvasPanel_.Hide();
+}
+
+void LoadSceneSystem::LoadingScene(std::string sceneName, Task<> loadPrefabs, std::function<void()> cleanAssets) {
+  if (CheckActiveLoadingScreen()) return;
+  ShowLoadingScreen(true);
+  StartLastingRoutine(Switch(std::move(sceneName), std::move(loadPrefabs), std::move(cleanAssets)));
+}
+
+void LoadSceneSystem::ShowLoadingScreen(bool status) {
+  canvasPanel_.SetActive(status);
+  if (status) loadingPrefab_.Trigger("Idle");
+}
+
+Routine LoadSceneSystem::Switch(std::string sceneName, Task<> loadPrefabs, std::function<void()> cleanAssets) {
+  co_await loadPrefabs;
+  if (loadPrefabs.failed()) {
+    ShowLoadingScreen(false);
+    co_return;
+  }
+  co_await RealSeconds(kCanvasSeconds);
+  const SceneLoad load = Scenes::Get().Load(sceneName);
+  co_await load.task;
+  ShowLoadingScreen(false);
+  if (cleanAssets && !load.task.failed()) cleanAssets();
+}
+
+}  // namespace pg

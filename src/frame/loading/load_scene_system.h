@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/base/task.h"
+#include "engine/motion/animator.h"
+#include "engine/scene/object.h"
+#include "frame/loading/scene_names.h"
+
+namespace pg {
+
+/// Switches scenes behind the loading canvas.
+class LoadSceneSystem : public Singleton<LoadSceneSystem> {
+ public:
+  LoadSceneSystem();
+
+  /// Shows the canvas, awaits `loadPrefabs`, loads the scene, hides the canvas and runs `cleanAssets`. A request during
+  /// another switch is dropped; when the task fails, the current scene stays.
+  void LoadingScene(std::string sceneName, Task<> loadPrefabs = {}, std::function<void()> cleanAssets = {});
+  bool CheckActiveLoadingScreen() const { return canvasPanel_.active(); }
+  void ShowLoadingScreen(bool status);
+
+ private:
+  Routine Switch(std::string sceneName, Task<> loadPrefabs, std::function<void()> cleanAssets);
+
+  Object& canvasPanel_;
+  Animator& loadingPrefab_;
+};
+
+/// Opens the new-level window of the garden.
+class LoadScene : public Component {
+ public:
+  explicit LoadScene(Object& window) : mergeWindow(window) {}
+  void LoadMergeScene() const { mergeWindow.Show(); }
+
+  Object& mergeWindow;
+};
+
+}  // namespace pg

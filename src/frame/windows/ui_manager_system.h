@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/object.h"
+
+namespace pg {
+
+class TouchController;
+
+/// Knows the windows of the scene, and takes the back press that none of them wanted. The scene's mode fills it in.
+class UIManagerSystem : public Singleton<UIManagerSystem> {
+ public:
+  explicit UIManagerSystem(Object& windows) : windowsParent(windows) {}
+
+  bool CheckIfAnyOfWindowIsActive() const;
+  bool CheckActiveWaitingWindow() const;
+  bool CheckUpdateNewsWindow() const;
+  bool CheckActiveTutorials() const { return tutorialOnScreen && tutorialOnScreen(); }
+  /// Opens the crystal shop and answers true when the player has fewer crystals than the price.
+  bool OpenMarketWindowWhenNotEnoughtMoney(int hardPrice);
+
+  Object& windowsParent;
+  /// The crystal shop.
+  Handle<Object> marketWindow;
+  Handle<Object> exitGameWindow;
+  Handle<Object> waitingWindow;
+  Handle<Object> updateWindow;
+  Handle<Object> newsWindow;
+
+  /// While it answers true, the back key does nothing in the scene or its windows.
+  std::function<bool()> tutorialOnScreen;
+  /// Answers true for a window button that a tutorial step keeps from working.
+  std::function<bool(const TouchController&)> tutorialHoldsButton;
+  /// What the back key does with no window and no tutorial step on screen. Unset, it shows `exitGameWindow`.
+  std::function<void()> sceneBack;
+  std::function<int()> crystalBalance;
+
+ protected:
+  bool OnBack() override;
+};
+
+}  // namespace pg
