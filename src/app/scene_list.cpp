@@ -1,11 +1,12 @@
 #include "app/scene_list.h"
 
 #include "engine/engine.h"
+#include "frame/loading/preload_scene.h"
 
 namespace pg {
 namespace {
 
-void BuildPreload(Object&) { Scenes::Get().Load("GameScene"); }
+void BuildPreload(Object& scene) { BuildPreloadScene(scene); }
 
 void BuildGame(Object&) {}
 

@@ -7,6 +7,7 @@
 #include "core/saver.h"
 #include "core/tables/stats_game_data.h"
 #include "engine/log.h"
+#include "frame/asset_loader_system.h"
 
 namespace pg {
 namespace {
@@ -16,6 +17,12 @@ void AddIndexOf(int level, std::vector<int>& indexes) {
 }
 
 }  // namespace
+
+Task<> MainModeSaveLoad::LoadFlowersPrefabs() {
+  std::vector<Task<>> loads;
+  for (const int index : ReadSavedBoard()) loads.push_back(AssetLoaderSystem::instance->LoadFlowers(index));
+  return WhenAll(std::move(loads));
+}
 
 std::vector<int> MainModeSaveLoad::ReadSavedBoard() {
   const int playerLevel =

@@ -14,11 +14,12 @@ using namespace ConstantsValues;
 
 constexpr const char* kMusic[] = {musicKey, deliveryMusic};
 constexpr const char* kEffects[] = {
-    offlineProfitSound, coinsFlySound, flowerNewSound, openBoxSound, mergeSound, flowerPutSound, flowerTakeSound,
-    deleteWindowSound, deleteFlowerSound, levelUpSound, balloonSound, wheelOfFortuneSound, claimRewardSound,
-    buttonClickSound, buySound, crystalFlySound, coinDropSound, customerAppears, plantFlower, growFlower, paintPot,
-    putFlowerOnTable, starAppears, failWindow, wrongStep, dollarFlySound, buyInventorySound, rakeSound,
-    wateringCanSound, weedAppears, spraySound, bugsAppears, bugsDie, putPotSound};
+    offlineProfitSound, coinsFlySound,     flowerNewSound,    openBoxSound,     mergeSound,       flowerPutSound,
+    flowerTakeSound,    deleteWindowSound, deleteFlowerSound, levelUpSound,     balloonSound,     wheelOfFortuneSound,
+    claimRewardSound,   buttonClickSound,  buySound,          crystalFlySound,  coinDropSound,    customerAppears,
+    plantFlower,        growFlower,        paintPot,          putFlowerOnTable, starAppears,      failWindow,
+    wrongStep,          dollarFlySound,    buyInventorySound, rakeSound,        wateringCanSound, weedAppears,
+    spraySound,         bugsAppears,       bugsDie,           putPotSound};
 
 }  // namespace
 

@@ -36,7 +36,11 @@ bool IsStep(const Object& object, std::string_view step) {
 bool PathEndsWith(const Object& object, std::string_view path) {
   const std::size_t slash = path.rfind('/');
   if (!object.parent() || !IsStep(object, path.substr(slash + 1))) return false;
-  return slash == path.npos || PathEndsWith(*object.parent(), path.substr(0, slash));
+  if (slash == path.npos) return true;
+  // A window's panel may be left out, as in "NewLevelWindow/okBtn".
+  const Object& parent = *object.parent();
+  const std::string_view rest = path.substr(0, slash);
+  return PathEndsWith(parent, rest) || (parent.name == "panel" && PathEndsWith(*parent.parent(), rest));
 }
 
 bool HasGrown(const Object& object) {

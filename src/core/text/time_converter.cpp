@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "frame/localization/localization_manager.h"
 #include "platform/date_time.h"
 
 namespace pg::TimeConverter {
@@ -21,6 +22,11 @@ std::string ConvertTimeWithHours(float time) {
 std::string ConvertTimeWithoutHours(float time) {
   const TimeSpan span = SpanOf(time);
   return fmt::format("{}:{}", TwoDigits(span.Ticks() / TimeSpan::kTicksPerMinute), TwoDigits(span.Seconds()));
+}
+
+std::string ConvertTimeWithDays(float time) {
+  const TimeSpan span = SpanOf(time);
+  return Localized("event_time", {TwoDigits(span.Days()), TwoDigits(span.Hours()), TwoDigits(span.Minutes())});
 }
 
 }  // namespace pg::TimeConverter

@@ -30,7 +30,8 @@ class FlyingIcons : public Component {
       Object& icon = Picture(object(), "icon", sprite, flight_.from, Vec2::All(flight_.size)).object();
       icon.scale = {};
       const Vec2 scatter = Vec2{0, random.Float(60, 200)}.Rotated(random.Float(0, 360));
-      const float delay = flight_.count > 1 ? kStagger * static_cast<float>(i) / static_cast<float>(flight_.count - 1) : kStagger;
+      const float delay =
+          flight_.count > 1 ? kStagger * static_cast<float>(i) / static_cast<float>(flight_.count - 1) : kStagger;
       icons_.push_back({&icon, flight_.from + scatter, delay, random.Float(-40, 40)});
     }
   }

@@ -1,6 +1,5 @@
 #include "frame/kit/pictures.h"
 
-
 namespace pg::ui {
 
 Image& Picture(Object& parent, std::string name, const Art& art, Vec2 at, Vec2 size) {

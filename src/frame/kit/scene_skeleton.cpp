@@ -1,6 +1,5 @@
 #include "frame/kit/scene_skeleton.h"
 
-
 namespace pg::ui {
 
 namespace {
@@ -22,7 +21,12 @@ SceneSkeleton BuildSceneSkeleton(Object& scene) {
   Object& hud = Band(scene, "hud", Order::kHud);
   Object& windows = Band(scene, "windows", Order::kWindows);
   Object& overlay = Band(scene, "overlay", Order::kOverlay);
-  return {scripts, world, hud, windows, overlay, scripts.Add<UIManagerSystem>(windows),
+  return {scripts,
+          world,
+          hud,
+          windows,
+          overlay,
+          scripts.Add<UIManagerSystem>(windows),
           Band(overlay, "toasts", kToastOrder, kToastAt).Add<SpawnPopup>()};
 }
 

@@ -10,13 +10,7 @@ namespace {
 constexpr float kTabHeight = 120;
 constexpr float kTabGap = 12;
 
-template <class Rgba>
-constexpr Color ToColor(const Rgba& rgba) {
-  const auto& [r, g, b, a] = rgba;
-  return {r, g, b, a};
-}
-
-Color HeaderColor(bool active) { return ToColor(active ? ConstantsValues::activeColor : ConstantsValues::notActiveColor); }
+Color HeaderColor(bool active) { return active ? ConstantsValues::activeColor : ConstantsValues::notActiveColor; }
 
 Sprite HeaderSprite(bool active) {
   const Sprite tab = LoadSprite("ui/tab");
@@ -43,7 +37,8 @@ Tabs::Tabs(const std::vector<TabPage>& pages) {
     const Vec2 at{object().rect().min.x + size.x / 2 + pitch * static_cast<float>(index), 0};
     Button& header = PictureButton(object(), page.name, HeaderSprite(false), at, size);
     header.clicked.Connect(this, [this, index] { Select(index); });
-    titles.push_back(&LocalizedText(header.object(), "label", page.key, {0, -6}, size - Vec2{44, 36}, kHeading.Sized(42)));
+    titles.push_back(
+        &LocalizedText(header.object(), "label", page.key, {0, -6}, size - Vec2{44, 36}, kHeading.Sized(42)));
     tabs_.push_back({&header, &page.page.Add<ChangeColorForFontInMenu>(*titles.back())});
   }
   for (const Tab& tab : tabs_) tab.page->allTextsMenu = titles;

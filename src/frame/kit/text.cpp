@@ -13,7 +13,8 @@ constexpr float kRibbonTails = 190;
 }  // namespace
 
 Label& Text(Object& parent, std::string name, std::string text, Vec2 at, Vec2 size, const Style& style) {
-  const TextStyle look{.size = style.size, .outlineColor = kInk, .align = style.align, .verticalAlign = style.verticalAlign};
+  const TextStyle look{
+      .size = style.size, .outlineColor = kInk, .align = style.align, .verticalAlign = style.verticalAlign};
   Label& label = parent.AddChild(std::move(name), at, size).Add<Label>(std::move(text), look, style.color);
   label.object().Add<FontPresetController>(label, style.preset);
   LocalizationManager::SetSuitableFont(label);

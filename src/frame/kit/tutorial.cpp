@@ -67,7 +67,8 @@ void Hand::Pose() {
   const float lift = Curve(t, {{0, 1}, {touchAt, 0}, {liftAt, 0}, {1, 1}});
   const float travel = Curve(t, {{0, 0}, {0.28f, 0}, {0.72f, 1}, {1, 1}});
   const Vec2 from = from_.point(), to = to_.point();
-  const Vec2 side{std::min(from.x, to.x) > kRightmostUnmirrored ? -1 : 1, std::min(from.y, to.y) > kLowestUpright ? -1 : 1};
+  const Vec2 side{std::min(from.x, to.x) > kRightmostUnmirrored ? -1 : 1,
+                  std::min(from.y, to.y) > kLowestUpright ? -1 : 1};
   const Vec2 tip = object().CanvasTransform().Undo(Lerp(from, to, travel));
 
   glove_.position = tip + Vec2{22, 34} * side * lift;

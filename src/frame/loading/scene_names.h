@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace pg::SceneNames {
 
 inline constexpr auto kPreload = "Preload";

@@ -1,6 +1,5 @@
 #include "frame/localization/text_localization.h"
 
-
 namespace pg {
 
 namespace {

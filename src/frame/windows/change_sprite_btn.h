@@ -8,7 +8,8 @@ namespace pg {
 /// Switches a button between its active and its blocked look.
 class ChangeSpriteBtn : public Component {
  public:
-  ChangeSpriteBtn(Image& image, Sprite blocked) : spriteBtn(image), blockSpriteBtn(std::move(blocked)), activeSpriteBtn(image.sprite) {}
+  ChangeSpriteBtn(Image& image, Sprite blocked)
+      : spriteBtn(image), blockSpriteBtn(std::move(blocked)), activeSpriteBtn(image.sprite) {}
 
   void SetActiveSprite();
   void SetBlockSprite();

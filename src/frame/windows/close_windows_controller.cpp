@@ -1,6 +1,5 @@
 #include "frame/windows/close_windows_controller.h"
 
-
 namespace pg {
 
 void CloseWindowsController::CloseWindowAndShowInterstitial() {

@@ -10,7 +10,8 @@ ExitGameWindow::ExitGameWindow() {
   ui::LocalizedText(window.panel, "question", "exit_question", {0, 100}, {740, 160});
   ui::TextButton(window.panel, "okBtn", "exit_leave", {-190, 290}, {350, 140}, ui::Tone::Orange)
       .clicked.Connect(this, &ExitGameWindow::QuitTheGame);
-  ui::TextButton(window.panel, "stayBtn", "exit_stay", {190, 290}, {350, 140}).clicked.Connect(&object(), &Object::Hide);
+  ui::TextButton(window.panel, "stayBtn", "exit_stay", {190, 290}, {350, 140})
+      .clicked.Connect(&object(), &Object::Hide);
 }
 
 void ExitGameWindow::QuitTheGame() { Engine::Get().RequestQuit(); }

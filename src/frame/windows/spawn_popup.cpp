@@ -19,10 +19,11 @@ PopupWindow::PopupWindow()
   animator_.realTime = true;
   animator_.Add({.name = "Show",
                  .length = 0.3f,
-                 .pose = [&toast](float t) {
-                   toast.scale = Vec2::All(Lerp(0.6f, 1, Eased(Ease::OutBack, t)));
-                   toast.alpha = Eased(Ease::OutQuart, t);
-                 },
+                 .pose =
+                     [&toast](float t) {
+                       toast.scale = Vec2::All(Lerp(0.6f, 1, Eased(Ease::OutBack, t)));
+                       toast.alpha = Eased(Ease::OutQuart, t);
+                     },
                  .autoplay = true});
   animator_.Add({.name = "Hide", .length = 0.3f, .pose = [&toast](float t) {
                    toast.position.y = -60 * Eased(Ease::InQuad, t);
