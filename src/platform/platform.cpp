@@ -8,6 +8,7 @@
 
 #include "engine/log.h"
 #include "platform/links.h"
+#include "platform/services/outside_services.h"
 
 namespace pg {
 namespace {
@@ -37,6 +38,7 @@ Platform::Platform(PlatformOptions options)
       preferences_(dataFolder_),
       culture_(options_.culture) {
   current = this;
+  services_ = std::make_unique<OutsideServices>(*this);
 }
 
 Platform::~Platform() {
@@ -50,6 +52,7 @@ Platform& Platform::Get() {
 }
 
 void Platform::EndFrame() {
+  services_->ads->EndFrame();
   const bool filesChanged = std::exchange(seenChangeCount_, dataFolder_.changeCount()) != dataFolder_.changeCount();
   if (!preferences_.HasUnsavedChanges()) return;
   const double now = clock().MonotonicSeconds();

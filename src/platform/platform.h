@@ -10,6 +10,7 @@
 #include "platform/culture.h"
 #include "platform/data_folder.h"
 #include "platform/preferences.h"
+#include "platform/services/outside_options.h"
 
 namespace pg {
 
@@ -25,9 +26,11 @@ struct PlatformOptions {
   std::string language;
   std::function<void(const std::string& url)> openLink;
   FileOptions files;
+  /// Shared, so that whoever runs the game can change it later and keep it over a restart.
+  std::shared_ptr<OutsideOptions> outside = std::make_shared<OutsideOptions>();
 };
 
-/// The device as the game sees it: its storage, clock, culture and links. One lives at a time.
+/// The device as the game sees it: its storage, clock, culture, links and outside services. One lives at a time.
 class Platform {
  public:
   /// Throws std::runtime_error when the data folder cannot be written or another game is using it.
@@ -49,6 +52,7 @@ class Platform {
   DataFolder& cloudFolder() { return cloudFolder_; }
   Clock& clock() { return *options_.clock; }
   const Culture& culture() const { return culture_; }
+  OutsideServices& services() { return *services_; }
 
   /// The English name of the device's language.
   const std::string& SystemLanguage() const { return options_.language; }
@@ -66,6 +70,7 @@ class Platform {
   std::string deviceIdentifier_;
   std::optional<double> unsavedSince_;
   int seenChangeCount_ = 0;
+  std::unique_ptr<OutsideServices> services_;
 };
 
 /// The running platform's culture.

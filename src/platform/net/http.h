@@ -22,7 +22,7 @@ struct HttpReply {
 /// Makes web requests off the main thread. Destroying it abandons the requests under way, unanswered.
 class HttpClient {
  public:
-  static constexpr std::size_t kMaxBodyBytes = 256 * 1024;
+  static constexpr std::size_t kMaxBodyBytes = 64 * 1024;
 
   /// `done` is called on the request's own thread.
   void Get(std::string url, std::chrono::milliseconds timeout, std::function<void(HttpReply)> done);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "engine/base/lifetime.h"
+#include "platform/net/http.h"
+#include "platform/services/outside_options.h"
+
+namespace pg {
+
+/// The network as the main thread sees it.
+class Web {
+ public:
+  explicit Web(const OutsideOptions& options) : options_(options) {}
+
+  /// The system's answer when a remote host is set; otherwise true, as every service is local.
+  bool IsReachable() const;
+  /// `done` runs on the main thread in a later frame, unless `owner` is gone by then.
+  void Get(const Owner* owner, std::string url, std::chrono::milliseconds timeout,
+           std::function<void(const HttpReply&)> done);
+
+  int requestsMade() const { return client_.requestsMade(); }
+
+ private:
+  const OutsideOptions& options_;
+  HttpClient client_;
+};
+
+}  // namespace pg

@@ -1,0 +1,28 @@
+#include "platform/services/analytics_journal.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/log.h"
+
+namespace pg {
+
+void AnalyticsJournal::Append(std::string_view service, std::string_view event, const AnalyticsParameters& parameters) {
+  using Json = nlohmann::ordered_json;
+  Json values = Json::object();
+  for (const AnalyticsParameter& parameter : parameters) {
+    std::visit([&](const auto& value) { values[parameter.name] = value; }, parameter.value);
+  }
+  const Json entry = {
+      {"time", clock_.UtcNow().ToIso() + "Z"}, {"service", service}, {"event", event}, {"parameters", values}};
+  const std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+
+  const auto path = folder_ / kFileName;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size + line.size() > kMaxBytes) std::filesystem::rename(path, folder_ / kOlderFileName, error);
+  std::ofstream file(path, std::ios::app | std::ios::binary);
+  if (!(file << line << std::flush)) Log("Cannot write an analytics event");
+}
+
+}  // namespace pg

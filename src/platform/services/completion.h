@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pg {
+
+/// How a request to a service ended.
+enum class Completion { Completed, Canceled, Faulted };
+
+}  // namespace pg

@@ -1,0 +1,75 @@
+#include "services/analytics/analytics_helper.h"
+
+#include <algorithm>
+
+#include "core/saver.h"
+#include "services/analytics/tracked_events.h"
+
+namespace pg {
+namespace {
+
+using namespace ConstantsValues;
+
+/// In the order of IncomeSource.
+constexpr std::array kIncomeKeys{totalCountOfflineIncomeKey, totalCountTapIncomeKey,    totalCountLevelUpRewardKey,
+                                 totalCountRewindIncomeKey,  totalCountFlowerIncomeKey, totalCountWOFIncomeKey};
+
+const char* KeyOf(IncomeSource source) { return kIncomeKeys[static_cast<int>(source)]; }
+
+float MinutesPlayed(const TrackedEvent& event) {
+  return Saver::GetFloatData(event.totalMinutesKey) + MinutesSinceStored(event.runningMarkKey);
+}
+
+void CountGameDay() {
+  const DateTime now = DateTime::Now();
+  if (Saver::HasKey(gameDayKey) && Saver::GetTheLastDailyQuestData(lastDameDateKey) == now.Date()) return;
+  Saver::SetTheLastDailyQuestData(lastDameDateKey, now);
+  Saver::SetData(gameDayKey, std::min(AnalyticsHelper::GameDay(), std::numeric_limits<int>::max() - 1) + 1);
+}
+
+}  // namespace
+
+float MinutesSinceStored(std::string_view key) {
+  const auto instant = Saver::GetOfflineIncomeData(key);
+  return instant ? static_cast<float>((DateTime::Now() - *instant).WholeSeconds()) / 60 : 0;
+}
+
+int AnalyticsHelper::GameDay() { return Saver::GetData(gameDayKey); }
+
+double AnalyticsHelper::TotalIncome(IncomeSource source) { return Saver::GetDouble(KeyOf(source)); }
+
+void AnalyticsHelper::AddIncome(IncomeSource source, double coins) {
+  Saver::SetDouble(KeyOf(source), TotalIncome(source) + coins);
+}
+
+void AnalyticsHelper::ClearData() {
+  for (const char* key : kIncomeKeys) Saver::SetDouble(key, 0);
+}
+
+void AnalyticsHelper::RememberStartGameTime() {
+  for (const TrackedEvent& event : kTrackedEvents) {
+    if (Saver::HasKey(event.startKey)) Saver::SetOfflineIncomeData(event.runningMarkKey, DateTime::Now());
+  }
+}
+
+float AnalyticsHelper::CountTimeInGame(std::string_view eventName) {
+  const auto event = std::ranges::find(kTrackedEvents, eventName, &TrackedEvent::name);
+  return event != kTrackedEvents.end() && Saver::HasKey(event->runningMarkKey) ? MinutesPlayed(*event) : 0;
+}
+
+void AnalyticsHelper::OnStart() {
+  CountGameDay();
+  for (const char* key : kIncomeKeys) Saver::SetDouble(key, Saver::GetDouble(key));
+  RememberStartGameTime();
+}
+
+void AnalyticsHelper::OnFocus(bool focused) {
+  if (focused) return RememberStartGameTime();
+  for (const TrackedEvent& event : kTrackedEvents) {
+    if (!Saver::HasKey(event.startKey) || !Saver::HasKey(event.runningMarkKey)) continue;
+    Saver::SetFloatData(event.totalMinutesKey, MinutesPlayed(event));
+    Saver::DeleteKey(event.runningMarkKey);
+  }
+}
+
+}  // namespace pg

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/object.h"
+
+namespace pg {
+
+enum class IncomeSource { Offline, Tap, LevelUpReward, Rewind, Flower, WOF };
+
+/// Keeps the counters that analytics events carry. They live in the key-value store, so the operations are static.
+class AnalyticsHelper : public Singleton<AnalyticsHelper> {
+ public:
+  /// On how many calendar days the game has been started.
+  static int GameDay();
+
+  /// The coins from one source since the last level-up.
+  static double TotalIncome(IncomeSource source);
+  static void AddIncome(IncomeSource source, double coins);
+  /// Sets every income total to 0.
+  static void ClearData();
+
+  /// Begins a stretch of play for each running event.
+  static void RememberStartGameTime();
+  /// The minutes in focus since the first entry into the event "Fruit", "Cactus", "Mushroom" or "Vegetable".
+  static float CountTimeInGame(std::string_view eventName);
+
+ protected:
+  void OnStart() override;
+  void OnFocus(bool focused) override;
+  void OnQuit() override { OnFocus(false); }
+};
+
+}  // namespace pg
