@@ -11,7 +11,7 @@ inline constexpr auto kAppVersion = "1.0.0";
 inline constexpr auto kRecordLibraryName = "Petalgrove";
 
 inline constexpr auto kSupportEmail = "support@petalgrove.example";
-inline constexpr auto kStorePageUrl = "https://petalgrove.example/store";
+inline constexpr auto kStoreHost = "https://petalgrove.example";
 
 /// The address of a JSON object with the remote configuration.
 inline constexpr auto kRemoteConfigUrl = "";

@@ -1,6 +1,6 @@
 #include "services/notification_controller.h"
 
-#include "frame/kit/kit.h"
+#include "frame/localization/localization_manager.h"
 #include "platform/services/outside_services.h"
 
 namespace pg {
@@ -34,7 +34,7 @@ void NotificationController::Plan(const NotificationChannel& channel, std::strin
   Service().RegisterChannel(channel);
   identifier = Service().Send({.channelId = channel.id,
                                .title = BuildSettings::kProductName,
-                               .text = Localize(textKey),
+                               .text = Localized(textKey),
                                .smallIcon = "small_flower",
                                .largeIcon = "large_flower",
                                .fireTime = DateTime::Now().AddHours(hours)});

@@ -75,6 +75,7 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
   platform.clock = clock_;
   platform.files.sync = false;
   platform.openLink = [this](const std::string& url) { openedLinks_.push_back(url); };
+  if (!outside().showNotification) outside().showNotification = [](const Notification&) {};
 }
 
 Session::~Session() {

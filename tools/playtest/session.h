@@ -78,6 +78,8 @@ class Session {
   SimulatedClock& clock() { return *clock_; }
   /// Changes take effect at the next start, except the step.
   SessionOptions& options() { return options_; }
+  /// How the outside services behave; changes take effect at once and last over restarts.
+  OutsideOptions& outside() { return *options_.platform.outside; }
   /// The addresses that the game asked the system to open.
   const std::vector<std::string>& openedLinks() const { return openedLinks_; }
 

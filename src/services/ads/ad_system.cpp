@@ -190,6 +190,7 @@ void BannerViewController::OnDisable() {
 }
 
 void InterstitialDeliveryModeController::OnDisable() {
+  if (object().doomed()) return;  // It goes with its scene; the player did not close it.
   if (!AdSystem::DeliveryAllowsInterstitials()) return Log("completed level less than 2");
   if (AdSystem::instance) AdSystem::instance->ShowInterstitialAds();
 }

@@ -2,6 +2,7 @@
 
 #include "core/startup/internet_connection_controller.h"
 #include "engine/engine.h"
+#include "frame/windows/ui_manager_system.h"
 #include "services/ads/ad_system.h"
 #include "services/ads/waiting_window.h"
 
@@ -10,8 +11,7 @@ namespace {
 
 WaitingWindowController& WaitingWindowOfScene() {
   if (auto* window = FindInScene<WaitingWindowController>()) return *window;
-  Object* scene = Scenes::Get().active();
-  return AddWaitingWindow(scene ? *scene : Stage::Get().root());
+  return AddWaitingWindow(UIManagerSystem::instance ? UIManagerSystem::instance->windowsParent : Stage::Get().root());
 }
 
 }  // namespace
