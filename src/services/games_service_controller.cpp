@@ -69,14 +69,17 @@ void GamesServiceController::OpenCloudSave(const Owner* owner, GamesService::Met
   }
   if (errorCallback && errors != 0) errorCallback(static_cast<GamesServiceError>(errors));
   if (!CheckIfUserLogged()) return;
-  Service().OpenWithAutomaticConflictResolution(cloudSaveName, dataSource, conflictStrategy, Guard(owner, std::move(callback)));
+  Service().OpenWithAutomaticConflictResolution(cloudSaveName, dataSource, conflictStrategy,
+                                                Guard(owner, std::move(callback)));
 }
 
-void GamesServiceController::ReadCloudSave(const Owner* owner, const SavedGameMetadata& game, GamesService::BytesCallback callback) {
+void GamesServiceController::ReadCloudSave(const Owner* owner, const SavedGameMetadata& game,
+                                           GamesService::BytesCallback callback) {
   Service().ReadBinaryData(game, Guard(owner, std::move(callback)));
 }
 
-void GamesServiceController::CommitCloudSave(const Owner* owner, const SavedGameMetadata& game, std::string bytes, GamesService::MetadataCallback callback) {
+void GamesServiceController::CommitCloudSave(const Owner* owner, const SavedGameMetadata& game, std::string bytes,
+                                             GamesService::MetadataCallback callback) {
   Service().CommitUpdate(game, std::move(bytes), Guard(owner, std::move(callback)));
 }
 

@@ -18,11 +18,13 @@ NotificationService& Service() { return *OutsideServices::Get().notifications; }
 void NotificationController::CancelNotification() { Service().CancelAll(); }
 
 void NotificationController::PlanOfflineIncomeNotification() {
-  Plan({"offline_channel_id", "OfflineIncomeChannel", kChannelDescription, kHighImportance}, "offline_notification", kOfflineIncomeHours);
+  Plan({"offline_channel_id", "OfflineIncomeChannel", kChannelDescription, kHighImportance}, "offline_notification",
+       kOfflineIncomeHours);
 }
 
 void NotificationController::PlanRememberNotification(int hours) {
-  Plan({"remember_channel_id", "RememberMessage", kChannelDescription, kHighImportance}, "remember_notification", hours);
+  Plan({"remember_channel_id", "RememberMessage", kChannelDescription, kHighImportance}, "remember_notification",
+       hours);
 }
 
 void NotificationController::OnPause(bool paused) {

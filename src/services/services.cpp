@@ -21,7 +21,8 @@ namespace {
 // Every screen after the start carries the banner, so that the strip beneath the canvas never stands empty.
 void AddBannerToScene(const std::string& sceneName) {
   Object* scene = Scenes::Get().active();
-  if (sceneName != SceneNames::kPreload && scene && !scene->Get<BannerViewController>()) scene->Add<BannerViewController>();
+  if (sceneName != SceneNames::kPreload && scene && !scene->Get<BannerViewController>())
+    scene->Add<BannerViewController>();
 }
 
 }  // namespace

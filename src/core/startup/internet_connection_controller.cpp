@@ -61,7 +61,8 @@ void NoInternetConnectionWindow::CloseCanvas() {
 
 bool OpenStorePage() {
   if (!InternetConnectionController::CheckInternetConnectionAndSpawnWindow()) return false;
-  Platform::Get().OpenUrl(fmt::format("{}/store/apps/details?id={}", BuildSettings::kStoreHost, BuildSettings::kAppIdentifier));
+  Platform::Get().OpenUrl(
+      fmt::format("{}/store/apps/details?id={}", BuildSettings::kStoreHost, BuildSettings::kAppIdentifier));
   return true;
 }
 

@@ -20,7 +20,8 @@ NoticeWindow MakeNoticeWindow(Object& root, const Notice& notice) {
   Label& text = ui::LocalizedText(window.panel, "text", notice.textKey, {0, 138}, {740, 220});
   ui::GlossyButton* button = nullptr;
   if (!notice.buttonKey.empty()) {
-    button = &ui::TextButton(window.panel, std::string(notice.buttonName), notice.buttonKey, NoticeWindow::kButtonPlace);
+    button =
+        &ui::TextButton(window.panel, std::string(notice.buttonName), notice.buttonKey, NoticeWindow::kButtonPlace);
   }
   return {window, picture, text, button};
 }

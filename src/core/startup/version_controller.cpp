@@ -13,12 +13,13 @@ namespace {
 
 Object& AddChangesWindow(Object& windowsParent) {
   const BuildScope building;
-  const NoticeWindow window = MakeNoticeWindow(windowsParent.AddChild("ChangesWindow"), {.rank = NoticeRank::Changes,
-                                                .tone = ui::Tone::Purple,
-                                                .titleKey = "changes_title",
-                                                .picture = "services/changes",
-                                                .textKey = "changes_text",
-                                                .buttonKey = "changes_button"});
+  const NoticeWindow window =
+      MakeNoticeWindow(windowsParent.AddChild("ChangesWindow"), {.rank = NoticeRank::Changes,
+                                                                 .tone = ui::Tone::Purple,
+                                                                 .titleKey = "changes_title",
+                                                                 .picture = "services/changes",
+                                                                 .textKey = "changes_text",
+                                                                 .buttonKey = "changes_button"});
   ui::SetKey(window.text, "changes_text", {BuildSettings::kAppVersion});
   ui::Sparkles(window.picture, {}, {640, 300});
   window.button->clicked.Connect(&window.root, &Object::Hide);
@@ -39,7 +40,8 @@ void VersionController::OnEnable() {
 }
 
 void VersionController::OnStart() {
-  if (!Saver::HasKey(ConstantsValues::versionKey)) Saver::SetString(ConstantsValues::versionKey, BuildSettings::kAppVersion);
+  if (!Saver::HasKey(ConstantsValues::versionKey))
+    Saver::SetString(ConstantsValues::versionKey, BuildSettings::kAppVersion);
   version_ = Saver::GetString(ConstantsValues::versionKey);
   ShowChangesWindow();
   SpawnUpdateWindow();

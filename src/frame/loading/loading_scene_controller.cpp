@@ -4,6 +4,7 @@
 #include "core/tables/stats_game_data.h"
 #include "engine/engine.h"
 #include "frame/loading/scene_names.h"
+#include "services/analytics/game_analytics_controller.h"
 
 namespace pg {
 
@@ -20,7 +21,10 @@ Routine LoadingSceneController::StartUp() {
   Log("end loading progress");
   Log("start loading remote config");
   screen_.logo.Trigger("Call");
-  StatsGameData::instance->LoadFlowerData("", "");
+  co_await GameAnalyticsController::instance->DisplayAnalyticsInstanceId();
+  Log("end analytics initialisation");
+  Log("start loading remote config");
+  co_await GameAnalyticsController::instance->StartRemoteConfigNew();
   // The garden cannot be built without its balance table, which the remote configuration chooses.
   while (!StatsGameData::instance->HasFlowerStats()) co_await NextFrame();
   co_await ShowProgress();

@@ -8,6 +8,7 @@
 #include "frame/loading/load_scene_system.h"
 #include "frame/loading/loading_scene_controller.h"
 #include "frame/localization/localization_manager.h"
+#include "services/services.h"
 
 namespace pg {
 
@@ -19,6 +20,7 @@ void BuildPreloadScene(Object& scene) {
   AddPersistent<LoadSceneSystem>("LoadSceneSystem");
   AddPersistent<StatsGameData>("StatsGameData");
   AddPersistent<MainModeSaveLoad>("MainModeSaveLoad");
+  AddServices();
 
   scene.AddChild("LoadingSceneController").Add<LoadingSceneController>();
 }

@@ -1,8 +1,11 @@
 #include "frame/windows/close_windows_controller.h"
 
+#include "services/ads/ad_system.h"
+
 namespace pg {
 
 void CloseWindowsController::CloseWindowAndShowInterstitial() {
+  if (AdSystem::instance) AdSystem::instance->ShowInterstitialAds();
   if (mainWindow) mainWindow->Hide();
 }
 

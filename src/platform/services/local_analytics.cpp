@@ -42,7 +42,8 @@ void LocalPublisherAnalytics::GameStart() { journal_.Append(kPublisher, "game_st
 
 void LocalPublisherAnalytics::ReportLevel(LevelReport report, int level, int attempt, std::string_view collection) {
   constexpr std::array kEvents{"level_start", "level_complete", "level_fail", "level_restart"};
-  journal_.Append(kPublisher, kEvents[static_cast<int>(report)], {{"level", level}, {"attempt", attempt}, {"collection", std::string(collection)}});
+  journal_.Append(kPublisher, kEvents[static_cast<int>(report)],
+                  {{"level", level}, {"attempt", attempt}, {"collection", std::string(collection)}});
 }
 
 void LocalAdMediation::Initialize(const Settings& settings) {

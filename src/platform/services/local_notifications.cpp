@@ -77,7 +77,8 @@ void LocalNotifications::Watch(std::stop_token stop) {
 void ShowOnDesktop(const Notification& notification) {
   if (!notify_is_initted() && !notify_init(BuildSettings::kProductName)) return;
   const std::string icon = ProgramFolder() + "/assets/art/notifications/" + notification.largeIcon + ".svg";
-  NotifyNotification* popup = notify_notification_new(notification.title.c_str(), notification.text.c_str(), icon.c_str());
+  NotifyNotification* popup =
+      notify_notification_new(notification.title.c_str(), notification.text.c_str(), icon.c_str());
   notify_notification_show(popup, nullptr);
   g_object_unref(popup);
 }

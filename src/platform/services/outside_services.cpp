@@ -21,8 +21,9 @@ OutsideServices::OutsideServices(Platform& platform)
       social(std::make_unique<LocalSocialSdk>(journal, options.social)),
       remoteConfig(std::make_unique<WebRemoteConfig>(web, options)),
       games(std::make_unique<LocalGamesService>(platform.cloudFolder(), options)),
-      notifications(std::make_unique<LocalNotifications>(
-          platform.dataFolder(), platform.clock(), options.showNotification ? options.showNotification : ShowOnDesktop)) {
+      notifications(
+          std::make_unique<LocalNotifications>(platform.dataFolder(), platform.clock(),
+                                               options.showNotification ? options.showNotification : ShowOnDesktop)) {
   if (options.replaceProviders) options.replaceProviders(*this);
 }
 

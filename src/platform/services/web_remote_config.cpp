@@ -9,7 +9,8 @@ namespace {
 constexpr int kTooManyRequests = 429;
 
 bool IsRecordOfTexts(const nlohmann::json& value) {
-  return value.is_object() && std::all_of(value.begin(), value.end(), [](const auto& item) { return item.is_string(); });
+  return value.is_object() &&
+         std::all_of(value.begin(), value.end(), [](const auto& item) { return item.is_string(); });
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ void AdSystem::Maintain() {
 
 AdService::Listener AdSystem::OnMainThread(void (AdSystem::*handler)(AdReport)) {
   const AdService::Listener handle = Guard(this, std::bind_front(handler, this));
-  return [mailbox = Engine::Get().mailbox(), handle](AdReport report) { mailbox->Post(std::bind_front(handle, report)); };
+  return
+      [mailbox = Engine::Get().mailbox(), handle](AdReport report) { mailbox->Post(std::bind_front(handle, report)); };
 }
 
 bool AdSystem::RewardedVideoReady() const { return IsLoaded(rewardedAd_); }
@@ -75,7 +76,8 @@ void AdSystem::ShowRewardedVideo(const Owner* owner, std::function<void()> rewar
 
 void AdSystem::UpdateAd() {
   if (!serviceReady_) return;
-  rewardedAd_ = Service().Create(AdKind::Rewarded, BuildSettings::kRewardedAdUnit, OnMainThread(&AdSystem::HandleRewardedReport));
+  rewardedAd_ =
+      Service().Create(AdKind::Rewarded, BuildSettings::kRewardedAdUnit, OnMainThread(&AdSystem::HandleRewardedReport));
   rewardedAd_->Load();
 }
 
@@ -154,7 +156,8 @@ void AdSystem::SaveAdsStatus(bool status) {
 }
 
 void AdSystem::CreateBanner() {
-  bannerView_ = Service().Create(AdKind::Banner, BuildSettings::kBannerAdUnit, OnMainThread(&AdSystem::HandleBannerReport));
+  bannerView_ =
+      Service().Create(AdKind::Banner, BuildSettings::kBannerAdUnit, OnMainThread(&AdSystem::HandleBannerReport));
   RequestBanner();
   HideBanner();
   showBanner.Emit();  // The screen may have come up before the service did.

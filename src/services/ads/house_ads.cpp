@@ -49,7 +49,9 @@ class FullScreenCard : public Component {
     Object& sign = ui::Panel(card, "sign", {0, isVideo ? 610 : 670}, {940, 290});
     ui::LocalizedText(sign, "text", advert.textKey, {}, {800, 170}, ui::kBody.Sized(44));
     AddAdMark(card, {-425, -890});
-    ui::IconButton(card, "closeBtn", "ui/close", {445, -865}, 130, ui::Tone::Red).clicked.Connect(this, [this] { Close(false); });
+    ui::IconButton(card, "closeBtn", "ui/close", {445, -865}, 130, ui::Tone::Red).clicked.Connect(this, [this] {
+      Close(false);
+    });
     if (isVideo) AddCountdown();
     Animate(picture, bee);
   }
@@ -91,7 +93,8 @@ class FullScreenCard : public Component {
       bee.position = {430 * Wave(t - 0.2f), -220 + 70 * Wave(2 * t) + 8 * Wave(14 * t)};
       bee.scale.x = std::clamp(6 * Wave(t + 0.05f), -1.0f, 1.0f);
     };
-    object().Add<Animator>()
+    object()
+        .Add<Animator>()
         .Add({.name = "Grow", .length = 0.5f, .pose = grow, .next = "Breathe", .autoplay = true})
         .Add({.name = "Breathe", .length = 1.5f, .pose = breathe, .loop = true})
         .Add({.name = "Fly", .length = 7, .pose = fly, .loop = true, .layer = 1, .autoplay = true})
@@ -112,7 +115,8 @@ class FullScreenCard : public Component {
 
 }  // namespace
 
-HouseAds::HouseAds() : strip_(ui::Picture(object(), "bannerStrip", "ads/banner", {0, kCanvas.max.y + kBannerHeight / 2}).object()) {
+HouseAds::HouseAds()
+    : strip_(ui::Picture(object(), "bannerStrip", "ads/banner", {0, kCanvas.max.y + kBannerHeight / 2}).object()) {
   strip_.order = Order::kBanner;
   strip_.Hide();
 }

@@ -12,7 +12,8 @@ void AddHoppingBlossoms(Object& panel) {
   constexpr int kCount = 5;
   constexpr float kSpacing = 110, kHop = 40, kLag = 0.12f;
   Object& row = panel.AddChild("blossoms", NoticeWindow::kButtonPlace);
-  for (int i = 0; i < kCount; ++i) ui::Picture(row, "blossom", "ui/blossom", {(i - kCount / 2) * kSpacing, 0}, {84, 84});
+  for (int i = 0; i < kCount; ++i)
+    ui::Picture(row, "blossom", "ui/blossom", {(i - kCount / 2) * kSpacing, 0}, {84, 84});
   const auto hop = [&row](float t) {
     for (Object* blossom : row.children()) {
       const float height = std::max(0.0f, Wave(t));
@@ -26,12 +27,12 @@ void AddHoppingBlossoms(Object& panel) {
 
 Object& AddNoAdsWindow(Object& windowsParent) {
   const NoticeWindow window = MakeNoticeWindow(windowsParent.AddChild("NoADSWindow"), {.rank = NoticeRank::NoAds,
-                                                .tone = ui::Tone::Purple,
-                                                .titleKey = "no_video_title",
-                                                .picture = "services/no_ads",
-                                                .textKey = "no_video_text",
-                                                .buttonKey = "notice_ok",
-                                                .closeButton = false});
+                                                                                       .tone = ui::Tone::Purple,
+                                                                                       .titleKey = "no_video_title",
+                                                                                       .picture = "services/no_ads",
+                                                                                       .textKey = "no_video_text",
+                                                                                       .buttonKey = "notice_ok",
+                                                                                       .closeButton = false});
   window.button->clicked.Connect(&window.root, &Object::Hide);
   window.back->waitsForTutorial = false;
   return window.root;

@@ -20,8 +20,12 @@ AnalyticsParameter Floating(const char* name, double value) { return {name, valu
 AnalyticsParameter Level() { return Text("MERGE_pl_level", StoredPlayerLevel()); }
 AnalyticsParameter Day() { return Text("MERGE_days", AnalyticsHelper::GameDay()); }
 AnalyticsParameter Crystals() { return Integer("MERGE_crystal", Saver::GetData(ConstantsValues::totalHardValueKey)); }
-AnalyticsParameter Upgrades() { return Text("MERGE_FD_lvlinv", GameAnalyticsController::GetInventoryLevelsForAnalytics()); }
-AnalyticsParameter Income(const char* name, IncomeSource source) { return Floating(name, AnalyticsHelper::TotalIncome(source)); }
+AnalyticsParameter Upgrades() {
+  return Text("MERGE_FD_lvlinv", GameAnalyticsController::GetInventoryLevelsForAnalytics());
+}
+AnalyticsParameter Income(const char* name, IncomeSource source) {
+  return Floating(name, AnalyticsHelper::TotalIncome(source));
+}
 
 void Send(std::string_view name, const AnalyticsParameters& parameters = {}) {
   OutsideServices::Get().analytics->LogEvent(name, parameters);
@@ -33,7 +37,8 @@ void SendForEvent(std::string_view name, std::string_view eventName, int eventCo
 }
 
 AnalyticsParameters EventProgress(int level, float eventDuration, float gameTimer) {
-  return {Text("MERGE_Ev_ItemLvL", level), Floating("MERGE_Ev_timer", eventDuration), Floating("MERGE_Ev_game_timer", gameTimer)};
+  return {Text("MERGE_Ev_ItemLvL", level), Floating("MERGE_Ev_timer", eventDuration),
+          Floating("MERGE_Ev_game_timer", gameTimer)};
 }
 
 const TrackedEvent* EventOfActiveScene() {
@@ -46,7 +51,8 @@ const TrackedEvent* EventOfActiveScene() {
 int StoredPlayerLevel() { return Saver::GetData(ConstantsValues::highestFlowerLevelKey, 1); }
 
 void GameAnalyticsController::LogLevelUp() {
-  Send("MERGE_LevelUp", {Level(), Day(), Crystals(), Income("MERGE_coin_Offline", IncomeSource::Offline),
+  Send("MERGE_LevelUp",
+       {Level(), Day(), Crystals(), Income("MERGE_coin_Offline", IncomeSource::Offline),
         Income("MERGE_coin_Tap", IncomeSource::Tap), Income("MERGE_coin_Reward", IncomeSource::LevelUpReward),
         Income("MERGE_coin_Rewind", IncomeSource::Rewind), Income("MERGE_coin_Earn", IncomeSource::Flower),
         Income("MERGE_coin_Wheel", IncomeSource::WOF)});
@@ -71,7 +77,8 @@ void GameAnalyticsController::LogWatchRewardAds(std::string_view placement) {
 }
 
 void GameAnalyticsController::LogSpendHard(std::string_view source, int price) {
-  Send("MERGE_SpendHard", {Level(), Day(), Text("MERGE_Hard", source), Crystals(), Integer("MERGE_crystal_change", -std::int64_t{price})});
+  Send("MERGE_SpendHard",
+       {Level(), Day(), Text("MERGE_Hard", source), Crystals(), Integer("MERGE_crystal_change", -std::int64_t{price})});
 }
 
 void GameAnalyticsController::LogBuyIAP(std::string_view productId) {
@@ -83,50 +90,63 @@ void GameAnalyticsController::LogSellFlower(int flowerLevel) {
 }
 
 void GameAnalyticsController::LogStartDeliveryLevel(int deliveryLevel, int completedLevels) {
-  Send("MERGE_FD_START", {Text("MERGE_FD_lvl", deliveryLevel), Level(), Text("MERGE_FD_max_lvl", completedLevels), Upgrades(), Day()});
+  Send("MERGE_FD_START",
+       {Text("MERGE_FD_lvl", deliveryLevel), Level(), Text("MERGE_FD_max_lvl", completedLevels), Upgrades(), Day()});
 }
 
-void GameAnalyticsController::LogEndDeliveryLevel(int deliveryLevel, int completedLevels, std::string_view endReason, float levelTime) {
-  Send("MERGE_FD_END", {Text("MERGE_FD_lvl", deliveryLevel), Level(), Text("MERGE_FD_max_lvl", completedLevels), Upgrades(),
-                        Text("MERGE_FD_end", endReason), Floating("MERGE_FD_lvltime", levelTime), Day()});
+void GameAnalyticsController::LogEndDeliveryLevel(int deliveryLevel, int completedLevels, std::string_view endReason,
+                                                  float levelTime) {
+  Send("MERGE_FD_END", {Text("MERGE_FD_lvl", deliveryLevel), Level(), Text("MERGE_FD_max_lvl", completedLevels),
+                        Upgrades(), Text("MERGE_FD_end", endReason), Floating("MERGE_FD_lvltime", levelTime), Day()});
   Log(fmt::format("{} levelTime", levelTime));
 }
 
 void GameAnalyticsController::LogUpdateInventory(int completedLevels, std::string_view inventoryType) {
-  Send("MERGE_FD_UPDATE", {Text("MERGE_FD_max_lvl", completedLevels), Upgrades(), Text("MERGE_FD_inv", inventoryType), Day()});
+  Send("MERGE_FD_UPDATE",
+       {Text("MERGE_FD_max_lvl", completedLevels), Upgrades(), Text("MERGE_FD_inv", inventoryType), Day()});
 }
 
 void GameAnalyticsController::StartEvent(std::string_view eventName, int eventCount, float secondsSinceOpening) {
-  SendForEvent("MERGE_EV_START", eventName, eventCount, {Floating("MERGE_Ev_time", secondsSinceOpening), Level(), Day()});
+  SendForEvent("MERGE_EV_START", eventName, eventCount,
+               {Floating("MERGE_Ev_time", secondsSinceOpening), Level(), Day()});
 }
 
-void GameAnalyticsController::BuyFruit(std::string_view eventName, int eventCount, int itemLevel, std::string_view buyingType, float eventDuration) {
+void GameAnalyticsController::BuyFruit(std::string_view eventName, int eventCount, int itemLevel,
+                                       std::string_view buyingType, float eventDuration) {
   SendForEvent("MERGE_EV_BUY_ITEM", eventName, eventCount,
-               {Text("MERGE_Ev_ItemLvL", itemLevel), Text("MERGE_Ev_BuyType", buyingType), Floating("MERGE_Ev_timer", eventDuration)});
+               {Text("MERGE_Ev_ItemLvL", itemLevel), Text("MERGE_Ev_BuyType", buyingType),
+                Floating("MERGE_Ev_timer", eventDuration)});
 }
 
-void GameAnalyticsController::BuyBooster(std::string_view eventName, int eventCount, int topLevel, std::string_view boosterType, float eventDuration) {
+void GameAnalyticsController::BuyBooster(std::string_view eventName, int eventCount, int topLevel,
+                                         std::string_view boosterType, float eventDuration) {
   SendForEvent("MERGE_EV_BOOSTER", eventName, eventCount,
-               {Text("MERGE_Ev_ItemLvL", topLevel), Text("MERGE_Ev_BoosterType", boosterType), Floating("MERGE_Ev_timer", eventDuration)});
+               {Text("MERGE_Ev_ItemLvL", topLevel), Text("MERGE_Ev_BoosterType", boosterType),
+                Floating("MERGE_Ev_timer", eventDuration)});
 }
 
 void GameAnalyticsController::LogBooster(std::string_view boosterType) {
   const TrackedEvent* event = EventOfActiveScene();
   if (!event) return;
-  BuyBooster(event->name, Saver::GetData(event->countKey), Saver::GetData(event->topLevelKey, 1), boosterType, MinutesSinceStored(event->startKey));
+  BuyBooster(event->name, Saver::GetData(event->countKey), Saver::GetData(event->topLevelKey, 1), boosterType,
+             MinutesSinceStored(event->startKey));
 }
 
-void GameAnalyticsController::EventLevelUp(std::string_view eventName, int eventCount, int level, float eventDuration, float gameTimer) {
+void GameAnalyticsController::EventLevelUp(std::string_view eventName, int eventCount, int level, float eventDuration,
+                                           float gameTimer) {
   SendForEvent("MERGE_EV_LEVELUP", eventName, eventCount, EventProgress(level, eventDuration, gameTimer));
 }
 
-void GameAnalyticsController::FinishEvent(std::string_view eventName, int eventCount, int level, float eventDuration, float gameTimer) {
+void GameAnalyticsController::FinishEvent(std::string_view eventName, int eventCount, int level, float eventDuration,
+                                          float gameTimer) {
   SendForEvent("MERGE_EV_FINISH", eventName, eventCount, EventProgress(level, eventDuration, gameTimer));
 }
 
-void GameAnalyticsController::SkipTimer(std::string_view eventName, int eventCount, int level, int skipPrice, float secondsLeft) {
+void GameAnalyticsController::SkipTimer(std::string_view eventName, int eventCount, int level, int skipPrice,
+                                        float secondsLeft) {
   SendForEvent("MERGE_EV_SKIP", eventName, eventCount,
-               {Text("MERGE_Ev_ItemLvL", level), Text("MERGE_Ev_SkipType", skipPrice), Floating("MERGE_Ev_SkipTime", secondsLeft)});
+               {Text("MERGE_Ev_ItemLvL", level), Text("MERGE_Ev_SkipType", skipPrice),
+                Floating("MERGE_Ev_SkipTime", secondsLeft)});
 }
 
 void GameAnalyticsController::ReportLevel(LevelReport report, int level, int attempt, std::string_view collection) {
@@ -152,7 +172,8 @@ std::string GameAnalyticsController::ReturnNameOfCurrentEvent() {
 std::string GameAnalyticsController::GetInventoryLevelsForAnalytics() {
   using namespace ConstantsValues;
   std::string text;
-  for (const char* key : {fieldCountLevel, rakeCooldownLevel, wateringCanCooldownLevel, sprayCooldownLevel, seedsGrowthTimeLevel, seedsCooldownLevel}) {
+  for (const char* key : {fieldCountLevel, rakeCooldownLevel, wateringCanCooldownLevel, sprayCooldownLevel,
+                          seedsGrowthTimeLevel, seedsCooldownLevel}) {
     text += fmt::format("{};", Saver::GetData(key));
   }
   return text;

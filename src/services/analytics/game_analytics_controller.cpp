@@ -86,10 +86,10 @@ Task<> GameAnalyticsController::StartRemoteConfigNew() {
   const TaskSource<> fetchStarted;
   RemoteConfigService& remote = *OutsideServices::Get().remoteConfig;
   remote.SetDefaults(RemoteDefaults(), Guard(this, [this, &remote, fetchStarted] {
-    Log("Fetching the remote configuration");
-    remote.FetchAndActivate(Guard(this, [this](Completion completion) { HandleFetch(completion); }));
-    fetchStarted.Complete();
-  }));
+                       Log("Fetching the remote configuration");
+                       remote.FetchAndActivate(Guard(this, [this](Completion completion) { HandleFetch(completion); }));
+                       fetchStarted.Complete();
+                     }));
   return fetchStarted.task();
 }
 
@@ -128,7 +128,8 @@ void GameAnalyticsController::FixBranches(bool fetched) {
   for (const Branch& branch : kBranches) {
     // The first value that a player is given stays theirs.
     if (!Saver::HasKey(branch.storedKey)) {
-      Saver::SetString(branch.storedKey, fetched ? services.remoteConfig->GetString(branch.remoteKey) : branch.defaultValue);
+      Saver::SetString(branch.storedKey,
+                       fetched ? services.remoteConfig->GetString(branch.remoteKey) : branch.defaultValue);
     }
     this->*branch.field = Saver::GetString(branch.storedKey, branch.defaultValue);
     services.analytics->SetUserProperty(branch.remoteKey, this->*branch.field);

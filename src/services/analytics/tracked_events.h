@@ -23,10 +23,14 @@ struct TrackedEvent {
 inline constexpr std::array<TrackedEvent, 4> kTrackedEvents = [] {
   using namespace ConstantsValues;
   return std::array<TrackedEvent, 4>{{
-      {"Fruit", "FruitEvent", startPlayingFruitsKey, fruitEventCountKey, biggestFruitKey, fruitTimeInGameKey, totalFruitGameTimeKey},
-      {"Cactus", "CactusEvent", startPlayingCactusKey, cactusEventCountKey, biggestCactusKey, cactusTimeInGameKey, totalCactusGameTimeKey},
-      {"Mushroom", "MushroomEvent", startPlayingMushroomKey, mushroomEventCountKey, biggestMushroomKey, mushroomTimeInGameKey, totalMushroomGameTimeKey},
-      {"Vegetable", "VegetableEvent", startPlayingVegetableKey, vegetableEventCountKey, biggestVegetableKey, vegetableTimeInGameKey, totalVegetableGameTimeKey},
+      {"Fruit", "FruitEvent", startPlayingFruitsKey, fruitEventCountKey, biggestFruitKey, fruitTimeInGameKey,
+       totalFruitGameTimeKey},
+      {"Cactus", "CactusEvent", startPlayingCactusKey, cactusEventCountKey, biggestCactusKey, cactusTimeInGameKey,
+       totalCactusGameTimeKey},
+      {"Mushroom", "MushroomEvent", startPlayingMushroomKey, mushroomEventCountKey, biggestMushroomKey,
+       mushroomTimeInGameKey, totalMushroomGameTimeKey},
+      {"Vegetable", "VegetableEvent", startPlayingVegetableKey, vegetableEventCountKey, biggestVegetableKey,
+       vegetableTimeInGameKey, totalVegetableGameTimeKey},
   }};
 }();
 
