@@ -61,6 +61,7 @@ class Composition {
     ReplaceAll(shapes, "#main-", fmt::format("#{}-", palette.main));
     ReplaceAll(shapes, "#accent-", fmt::format("#{}-", palette.accent));
     ReplaceAll(shapes, "#foliage-", fmt::format("#{}-", palette.foliage));
+    ReplaceAll(shapes, "#aura-", fmt::format("#{}-", palette.aura));
     pieces_ += fmt::format("<g id=\"{}\">{}</g>\n", piece.id, shapes);
     return piece;
   }

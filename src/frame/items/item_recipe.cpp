@@ -38,12 +38,13 @@ double Number(std::string_view text) {
   return value;
 }
 
-/// Reads "main accent foliage"; ramps left out stay as in `palette`.
+/// Reads "main accent foliage aura"; ramps left out stay as in `palette`.
 Palette ParsePalette(const std::string& text, Palette palette) {
   const auto ramps = Split(text, ' ');
   if (ramps.size() > 0) palette.main = ramps[0];
   if (ramps.size() > 1) palette.accent = ramps[1];
   if (ramps.size() > 2) palette.foliage = ramps[2];
+  if (ramps.size() > 3) palette.aura = ramps[3];
   return palette;
 }
 

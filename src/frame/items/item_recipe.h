@@ -12,11 +12,12 @@ struct Ramp {
   std::string light, mid, dark;
 };
 
-/// The names of the ramps that a piece's "main", "accent" and "foliage" paints stand for.
+/// The names of the ramps that a piece's "main", "accent", "foliage" and "aura" paints stand for.
 struct Palette {
   std::string main = "pink";
   std::string accent = "gold";
   std::string foliage = "leaf";
+  std::string aura = "gold";
 };
 
 /// Where one bloom of an arrangement has its centre, measured from the plant's foot.
