@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/scene_list.h"
+#include "platform/services/outside_services.h"
 
 namespace pg {
 
@@ -30,6 +31,9 @@ void Application::SetPaused(bool paused) {
   platform_.Flush();
 }
 
-void Application::Idle() { platform_.EndFrame(); }
+void Application::Idle() {
+  platform_.services().notifications->DeliverDue();
+  platform_.EndFrame();
+}
 
 }  // namespace pg

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <condition_variable>
 #include <functional>
 #include <map>
-#include <mutex>
-#include <thread>
 
 #include "platform/clock.h"
 #include "platform/data_folder.h"
@@ -12,7 +9,7 @@
 
 namespace pg {
 
-/// Keeps the schedule in the data folder and watches it from a thread of its own, as the game sleeps while paused.
+/// Keeps the schedule in the data folder, and shows what falls due while the game is in the background.
 class LocalNotifications : public NotificationService {
  public:
   static constexpr auto kFileName = "notifications.json";
@@ -25,6 +22,7 @@ class LocalNotifications : public NotificationService {
   int Send(const Notification& notification) override;
   void CancelAll() override;
   std::vector<Notification> Scheduled() const override;
+  void DeliverDue() override;
 
  private:
   struct Entry {
@@ -34,17 +32,13 @@ class LocalNotifications : public NotificationService {
   };
 
   void Store();
-  void Watch(std::stop_token stop);
 
   DataFolder& folder_;
   const Clock& clock_;
   Presenter present_;
   std::map<std::string, NotificationChannel> channels_;
   int lastId_ = 0;
-  mutable std::mutex mutex_;
   std::vector<Entry> schedule_;
-  std::condition_variable_any wake_;
-  std::jthread watcher_;
 };
 
 /// Hands a notification to the desktop's notification server, if there is one.

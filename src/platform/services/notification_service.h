@@ -35,6 +35,8 @@ class NotificationService {
   virtual void CancelAll() = 0;
   /// Those that have not fired yet.
   virtual std::vector<Notification> Scheduled() const = 0;
+  /// Called now and then while the game is in the background, for a provider that has no system to watch the time.
+  virtual void DeliverDue() {}
 };
 
 }  // namespace pg

@@ -32,7 +32,7 @@ struct OutsideOptions {
   ServiceConditions savedGames;
   ServiceConditions social;
 
-  /// Takes the desktop's place; it is called on the notifications' own thread.
+  /// Takes the desktop's place.
   std::function<void(const Notification&)> showNotification;
   /// May put other providers in place of the local ones before any is used.
   std::function<void(OutsideServices&)> replaceProviders;

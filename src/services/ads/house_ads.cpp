@@ -47,7 +47,7 @@ class FullScreenCard : public Component {
     ui::Picture(card, "logo", "ui/logo", {0, -690}, {620, 270});
     ui::Ribbon(card, advert.titleKey, {0, -450}, 960, advert.tone);
     Object& sign = ui::Panel(card, "sign", {0, isVideo ? 610 : 670}, {940, 290});
-    ui::LocalizedText(sign, "text", advert.textKey, {}, {800, 170}, ui::kBody.Sized(44));
+    ui::LocalizedText(sign, "text", advert.textKey, {}, {770, 170}, ui::kBody.Sized(44));
     AddAdMark(card, {-425, -890});
     ui::IconButton(card, "closeBtn", "ui/close", {445, -865}, 130, ui::Tone::Red).clicked.Connect(this, [this] {
       Close(false);

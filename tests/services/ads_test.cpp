@@ -1,0 +1,195 @@
+#include "services/ads/ad_system.h"
+#include "services/services_fixture.h"
+
+namespace pg {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Ads : public ServicesFixture {
+ protected:
+  Ads() { session.options().step = 0.05f; }
+
+  static AdSystem& ads() { return *AdSystem::instance; }
+  void StartAtLevel(int level) {
+    Run(fmt::format("set highestFlowerLevel int {}", level));
+    Start();
+  }
+  /// Asks for an interstitial, and closes it if it came.
+  bool InterstitialComes() {
+    ads().ShowInterstitialAds();
+    if (!session.Find("InterstitialAd")) return false;
+    Run("tap InterstitialAd/closeBtn\n expect no InterstitialAd");
+    return true;
+  }
+  void ExpectInterstitialAfter(double seconds) {
+    session.Wait(seconds - 1);
+    EXPECT_FALSE(InterstitialComes());
+    session.Wait(1.2);
+    EXPECT_TRUE(InterstitialComes());
+  }
+};
+
+TEST_F(Ads, RewardRunsOnceAndOnlyForAVideoWatchedOut) {
+  Start();
+  std::vector<int> rewardsAtClose;
+  Owner listener;
+  ads().RewardedAdClosed.Connect(&listener, [&] { rewardsAtClose.push_back(rewards); });
+
+  Run("tap videoBtn\n wait 4.8\n tap RewardedAd/closeBtn\n wait 6");
+  Run("tap videoBtn\n wait 1\n back\n expect no RewardedAd\n wait 6");
+  EXPECT_EQ(rewards, 0);
+  Run("tap videoBtn\n wait 5.2\n expect no RewardedAd");
+  EXPECT_EQ(rewards, 1);
+  Run("tap videoBtn\n back\n wait 30");
+  EXPECT_THAT(rewardsAtClose, ElementsAre(0, 0, 1, 1));
+}
+
+TEST_F(Ads, RewardSurvivesMaintenanceFallingDueAsTheVideoEnds) {
+  Start();
+  Run("tap videoBtn\n wait 4.9");
+  Engine::Get().Step(AdSystem::kMaintenanceSeconds + 1);
+  ads().UpdateAd();
+  session.Wait(0.2);
+  EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(Ads, RewardIsDroppedWithItsOwnerAndQuittingUnderAVideoPaysNothing) {
+  Start();
+  Run("tap videoBtn");
+  Destroy(*session.Find("offer"));
+  Run("wait 6\n expect no RewardedAd");
+  Start();
+  Run("tap videoBtn\n wait 2\n quit");
+  EXPECT_EQ(rewards, 0);
+}
+
+TEST_F(Ads, GameStandsStillAndTakesNoInputBeneathAVideo) {
+  Start();
+  Time::SetScale(0);  // As in a paused delivery level; the video plays all the same.
+  Run("tap videoBtn");
+  const double realBefore = Time::realNow();
+  Time::SetScale(1);
+  const double gameBefore = Time::now();
+  session.Wait(4);
+  EXPECT_EQ(Time::now(), gameBefore);
+  EXPECT_EQ(Time::realNow(), realBefore);
+  EXPECT_THROW(Run("tap BannerAd"), PlayError);
+  Time::SetScale(0);
+  Run("pause\n wait 60\n resume\n expect RewardedAd\n wait 1.2\n tap leaveBtn");
+  EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(Ads, TapIsTurnedAwayOfflineOrWithTwoFingersAndOtherwiseLocksTheButtons) {
+  Start();
+  const auto locked = [&](const char* name) { return !session.Find(name)->Get<Button>()->interactable; };
+  Run("network off\n tap videoBtn\n expect NoInternetConnectionWindow\n expect no WaitingWindow\n back\n network on");
+  Run("fingers 2\n tap videoBtn\n fingers 1\n expect no RewardedAd");
+  EXPECT_FALSE(locked("videoBtn"));
+
+  Run("ads off\n tap videoBtn\n wait 1.3");
+  EXPECT_TRUE(locked("videoBtn") && locked("leaveBtn"));
+  session.Wait(0.3);
+  EXPECT_FALSE(locked("videoBtn") || locked("leaveBtn"));
+}
+
+TEST_F(Ads, WaitingWindowPlaysALateVideoOrGivesUpAfterTenSeconds) {
+  Run("ads off");
+  Start();
+  Run(R"(tap videoBtn
+         wait 2.8
+         expect no WaitingWindow/closeBtn
+         wait 0.3
+         expect WaitingWindow/closeBtn
+         wait 6.7
+         expect no NoADSWindow
+         wait 0.3
+         expect no WaitingWindow
+         wait 1
+         tap NoADSWindow/okBtn
+         ads on)");
+  outside.ads.delay = 2;
+  Run("tap videoBtn\n wait 1\n back\n expect no WaitingWindow\n wait 2\n expect no RewardedAd");
+  EXPECT_EQ(rewards, 0);
+
+  // Just after the maintenance, which would start the load afresh.
+  session.WaitUntil([] { return Time::now() > AdSystem::kMaintenanceSeconds + 1; });
+  outside.ads.delay = 9.8;
+  ads().UpdateAd();
+  Run("tap videoBtn\n wait 9.9\n expect RewardedAd\n expect no WaitingWindow\n wait 5.2\n expect no NoADSWindow");
+  EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(Ads, InterstitialsWaitForLevelEightAndThenKeepTheirDistance) {
+  StartAtLevel(7);
+  session.Wait(200);
+  EXPECT_FALSE(InterstitialComes());
+  Run("set highestFlowerLevel int 8\n wait 0.1");
+  EXPECT_TRUE(InterstitialComes());
+  Run("clock +26h");
+  ExpectInterstitialAfter(180);
+  EXPECT_THAT(TakeEvents(),
+              ElementsAre(HasSubstr(R"("MERGE_inter_time":0,)"), HasSubstr(R"("MERGE_inter_time":7380,)")));
+
+  Run("tap videoBtn\n back");
+  ExpectInterstitialAfter(10);
+  Run("tap videoBtn\n wait 5.1");
+  ExpectInterstitialAfter(180);
+  Start();
+  session.Wait(179 - Time::now());
+  ExpectInterstitialAfter(1);
+}
+
+TEST_F(Ads, InterstitialThatIsNotLoadedIsRequestedAndStaysDue) {
+  Run("ads off");
+  StartAtLevel(8);
+  Run("wait 185\n ads on");
+  EXPECT_FALSE(InterstitialComes());
+  session.Wait(0.1);
+  EXPECT_TRUE(InterstitialComes());
+}
+
+TEST_F(Ads, DeliveryModeShowsInterstitialsFromTheSecondCompletedLevel) {
+  StartAtLevel(20);
+  session.Wait(181);
+  int completed = 1;
+  AdSystem::completedDeliveryLevels = [&completed] { return completed; };
+  Object& window = Scenes::Get().active()->AddChild("window").Add<InterstitialDeliveryModeController>().object();
+  ads().ShowInterstitialAdsDeliveryMode();
+  window.Hide();
+  Run("expect no InterstitialAd");
+  completed = 2;
+  window.Show();
+  window.Hide();
+  Run("expect InterstitialAd\n quit");
+}
+
+TEST_F(Ads, BannerComesWithTheNextMaintenanceAfterAFailureAndReportsTaps) {
+  Run("network off");
+  Start();
+  Run("expect no BannerAd\n network on\n until BannerAd 15\n tap BannerAd\n wait 0.2\n back");
+  EXPECT_THAT(TakeEvents(), ElementsAre(HasSubstr("MERGE_BlockADS")));
+
+  outside.ads.delay = 4;
+  Start();
+  Run("expect no BannerAd\n until BannerAd 9");
+}
+
+TEST_F(Ads, SwitchingAdsOffRemovesTheBannerAtOnceAndLeavesOnlyRewardedVideos) {
+  StartAtLevel(8);
+  Run("expect key noAds 0\n wait 181\n expect BannerAd");
+  ads().SaveAdsStatus(true);
+  for (int run = 0; run < 2; ++run) {
+    Run("expect no BannerAd\n expect key noAds 1");
+    EXPECT_EQ(Engine::Get().bannerStrip, 0);
+    session.Wait(181);
+    EXPECT_FALSE(InterstitialComes());
+    Run("expect no BannerAd\n tap videoBtn\n wait 5.2");
+    Start();
+  }
+  EXPECT_EQ(rewards, 2);
+}
+
+}  // namespace
+}  // namespace pg
