@@ -4,7 +4,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <fstream>
@@ -40,17 +42,27 @@ std::uint32_t ReadWaveHeader(std::istream& file, WaveFormat& format) {
   return 0;
 }
 
+/// On a machine without sound the system's libraries complain at length, and there is nothing to complain of.
+ALCdevice* OpenDeviceQuietly() {
+  const int errors = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(errors, STDERR_FILENO);
+  close(errors);
+  close(nowhere);
+  return device;
+}
+
 }  // namespace
 
 struct Mixer::Device {
-  std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> handle{alcOpenDevice(nullptr), alcCloseDevice};
+  std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> handle{OpenDeviceQuietly(), alcCloseDevice};
   std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{
       handle ? alcCreateContext(handle.get(), nullptr) : nullptr, alcDestroyContext};
 };
 
 Mixer::Mixer(bool openDevice) {
   if (!openDevice) return;
-  setenv("ALSOFT_LOGLEVEL", "0", false);  // Having no sound device is not worth a complaint.
   device_ = std::make_unique<Device>();
   if (!device_->context || !alcMakeContextCurrent(device_->context.get())) device_.reset();
 }
