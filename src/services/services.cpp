@@ -5,6 +5,7 @@
 #include "core/startup/turn_off_debug.h"
 #include "core/startup/version_controller.h"
 #include "engine/engine.h"
+#include "frame/kit/window.h"
 #include "frame/loading/scene_names.h"
 #include "services/ads/ad_system.h"
 #include "services/ads/waiting_window.h"
@@ -47,7 +48,7 @@ void AddServices() {
 void AddServicesToGarden(Object& scripts, Object& windowsParent) {
   scripts.Add<RateUsSystem>(windowsParent);
   AddWaitingWindow(windowsParent);
-  VersionController::instance->AddWindows(windowsParent);
+  ui::AddWindow<UpdateWindowController>(windowsParent, "UpdateWindow");
 }
 
 }  // namespace pg

@@ -119,11 +119,11 @@ TEST_F(Notices, OneNoConnectionWindowIsOpenAtATime) {
 
 TEST_F(Notices, WhatsNewShowsOnceAfterAnUpdateAndNotOnAFreshInstall) {
   Start();
-  Run("expect no ChangesWindow\n set gameVersion text 0.9");
+  Run("expect no NewsWindow\n set gameVersion text 0.9");
   Start();
-  Run("wait 1\n tap ChangesWindow/okBtn\n expect no ChangesWindow");
+  Run("wait 1\n tap NewsWindow/closeBtn\n expect no NewsWindow");
   Start();
-  Run("expect no ChangesWindow");
+  Run("expect no NewsWindow");
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ class ServicesFixture : public testing::Test {
     Scenes::Get().Register("GameScene", [this](Object& scene) {
       const ui::SceneSkeleton skeleton = ui::BuildSceneSkeleton(scene);
       skeleton.hud.AddChild("offer").Add<VideoOffer>(rewards);
+      skeleton.manager.newsWindow = ui::AddWindow(skeleton.windows, "NewsWindow", {}).root;
       AddServicesToGarden(skeleton.scripts, skeleton.windows);
     });
     StepInRealTimeUntil([] { return Scenes::Get().activeName() == "GameScene"; });

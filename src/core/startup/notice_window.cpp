@@ -15,15 +15,15 @@ NoticeWindow MakeNoticeWindow(Object& root, const Notice& notice) {
   const ui::Window window = ui::MakeWindow(
       root, {.title = notice.titleKey, .size = {900, 1000}, .tone = notice.tone, .closeButton = notice.closeButton});
   root.order = kLowestNoticeOrder + kOrdersPerRank * static_cast<int>(notice.rank);
-  ui::Inset(window.panel, "stage", kPicturePlace, {740, 390});
+  ui::Picture(window.panel, "stage", "services/stage", kPicturePlace);
   Object& picture = ui::Picture(window.panel, "picture", notice.picture, kPicturePlace).object();
-  Label& text = ui::LocalizedText(window.panel, "text", notice.textKey, {0, 138}, {740, 220});
+  ui::LocalizedText(window.panel, "text", notice.textKey, {0, 138}, {740, 220});
   ui::GlossyButton* button = nullptr;
   if (!notice.buttonKey.empty()) {
     button =
         &ui::TextButton(window.panel, std::string(notice.buttonName), notice.buttonKey, NoticeWindow::kButtonPlace);
   }
-  return {window, picture, text, button};
+  return {window, picture, button};
 }
 
 }  // namespace pg

@@ -8,7 +8,7 @@ namespace pg {
 
 /// Which notice lies on top when several are open. All of them lie above the game's windows and tutorial steps, as
 /// they come up unasked and the player must always be able to answer them.
-enum class NoticeRank { Changes, Update, RateUs, NoAds, Waiting, NoConnection };
+enum class NoticeRank { Update, RateUs, NoAds, Waiting, NoConnection };
 
 /// A small window of a picture, a text and a button.
 struct Notice {
@@ -27,7 +27,6 @@ struct NoticeWindow : ui::Window {
   static constexpr Vec2 kButtonPlace{0, 340};
 
   Object& picture;
-  Label& text;
   ui::GlossyButton* button;
 };
 

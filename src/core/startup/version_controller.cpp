@@ -9,34 +9,10 @@
 #include "services/analytics/game_analytics_controller.h"
 
 namespace pg {
-namespace {
-
-Object& AddChangesWindow(Object& windowsParent) {
-  const BuildScope building;
-  const NoticeWindow window =
-      MakeNoticeWindow(windowsParent.AddChild("ChangesWindow"), {.rank = NoticeRank::Changes,
-                                                                 .tone = ui::Tone::Purple,
-                                                                 .titleKey = "changes_title",
-                                                                 .picture = "services/changes",
-                                                                 .textKey = "changes_text",
-                                                                 .buttonKey = "changes_button"});
-  ui::SetKey(window.text, "changes_text", {BuildSettings::kAppVersion});
-  ui::Sparkles(window.picture, {}, {640, 300});
-  window.button->clicked.Connect(&window.root, &Object::Hide);
-  return window.root;
-}
-
-}  // namespace
-
-void VersionController::AddWindows(Object& windowsParent) {
-  changesWindow_ = AddChangesWindow(windowsParent);
-  updateWindow_ = ui::AddWindow<UpdateWindowController>(windowsParent, "UpdateWindow").object();
-  if (UIManagerSystem::instance) UIManagerSystem::instance->updateWindow = updateWindow_;
-  ShowDueWindows();
-}
 
 void VersionController::OnEnable() {
   Listen(GameAnalyticsController::versionIsLoaded, &VersionController::SpawnUpdateWindow);
+  Listen(Scenes::Get().loaded, &VersionController::ShowDueWindows);
 }
 
 void VersionController::OnStart() {
@@ -62,8 +38,10 @@ void VersionController::SpawnUpdateWindow() {
 }
 
 void VersionController::ShowDueWindows() {
-  if (changesWindow_ && std::exchange(changesDue_, false)) changesWindow_->Show();
-  if (updateWindow_ && std::exchange(updateDue_, false)) updateWindow_->Show();
+  const UIManagerSystem* scene = UIManagerSystem::instance;
+  if (!scene) return;
+  if (scene->newsWindow && std::exchange(changesDue_, false)) scene->newsWindow->Show();
+  if (scene->updateWindow && std::exchange(updateDue_, false)) scene->updateWindow->Show();
 }
 
 UpdateWindowController::UpdateWindowController() {
@@ -74,6 +52,7 @@ UpdateWindowController::UpdateWindowController() {
                                                           .textKey = "update_text",
                                                           .buttonKey = "update_button",
                                                           .buttonName = "updateBtn"});
+  UIManagerSystem::instance->updateWindow = object();
   window.button->clicked.Connect(this, &UpdateWindowController::OpenMarket);
 }
 

@@ -46,7 +46,7 @@ class FullScreenCard : public Component {
     Object& bee = ui::Picture(card, "bee", "ads/bee").object();
     ui::Picture(card, "logo", "ui/logo", {0, -690}, {620, 270});
     ui::Ribbon(card, advert.titleKey, {0, -450}, 960, advert.tone);
-    Object& sign = ui::Panel(card, "sign", {0, isVideo ? 610 : 670}, {940, 290});
+    Object& sign = ui::Panel(card, "sign", {0, isVideo ? 620 : 670}, {940, 310});
     ui::LocalizedText(sign, "text", advert.textKey, {}, {770, 170}, ui::kBody.Sized(44));
     AddAdMark(card, {-425, -890});
     ui::IconButton(card, "closeBtn", "ui/close", {445, -865}, 130, ui::Tone::Red).clicked.Connect(this, [this] {
@@ -73,9 +73,9 @@ class FullScreenCard : public Component {
 
  private:
   void AddCountdown() {
-    const ui::Bar bar = ui::AddBar(object(), "countdown", {0, 840}, {900, 84}, ui::Tone::Orange);
+    const ui::Bar bar = ui::AddBar(object(), "countdown", {0, 850}, {900, 84}, ui::Tone::Orange);
     progress_ = &bar.fill;
-    countdown_ = &bar.label;
+    countdown_ = &ui::Text(bar.root, "seconds", "", {0, -2}, {840, 70}, ui::kLight);
     ShowCountdown();
   }
 
@@ -90,7 +90,7 @@ class FullScreenCard : public Component {
     const auto grow = [&picture](float t) { picture.scale = Vec2::All(Lerp(0.6f, 1, Eased(Ease::OutBack, t))); };
     const auto breathe = [&picture](float t) { picture.scale = {1 - 0.012f * Wave(t), 1 + 0.024f * Wave(t)}; };
     const auto fly = [&bee](float t) {
-      bee.position = {430 * Wave(t - 0.2f), -220 + 70 * Wave(2 * t) + 8 * Wave(14 * t)};
+      bee.position = {430 * Wave(t - 0.2f), -330 + 45 * Wave(2 * t) + 8 * Wave(14 * t)};
       bee.scale.x = std::clamp(6 * Wave(t + 0.05f), -1.0f, 1.0f);
     };
     object()
