@@ -106,7 +106,9 @@ std::string LocalizationManager::GetTextByKeyWithLocalize(std::string_view key, 
                                                           bool needDefaultValue) {
   if (key.empty() || localize.empty()) return std::string(kEmptyText);
   const std::string* text = OrEnglish(needDefaultValue ? englishTable : currentTable).Find(key);
-  return text ? *text : ErrorText(key);
+  if (text) return *text;
+  if (!OrEnglish(englishTable).Find(key)) ReportFault(fmt::format("there is no text for the key \"{}\"", key));
+  return ErrorText(key);
 }
 
 std::string LocalizationManager::GetDefaultLanguageTextByKey(std::string_view key) {
