@@ -53,7 +53,8 @@ TEST_F(LocalizationTest, ALanguageWithoutATableBecomesEnglish) {
 }
 
 TEST_F(LocalizationTest, TheFirstTextOfAKeyStays) {
-  const ResourceOverride german("Localization/German", "hello,Header\nhello,Hi,Salut\n,Nobody\nlate,,Spät\nhello,Again\n");
+  const ResourceOverride german("Localization/German",
+                                "hello,Header\nhello,Hi,Salut\n,Nobody\nlate,,Spät\nhello,Again\n");
   const LogCapture log;
   Manager::ChangeLocalization("German");
   EXPECT_THAT(Manager::GetLocalizations(), testing::ElementsAre("hello", "late"));

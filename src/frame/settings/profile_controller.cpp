@@ -1,8 +1,8 @@
 #include "frame/settings/profile_controller.h"
 
-#include "core/connection.h"
 #include "core/constants_values.h"
 #include "core/saver.h"
+#include "core/startup/internet_connection_controller.h"
 #include "core/tables/stats_game_data.h"
 #include "core/text/big_sum_formatter.h"
 #include "frame/items/item_art.h"
@@ -48,7 +48,8 @@ void ProfileController::BuildEarnings() {
   ui::Picture(card, "clock", "ui/clock", {-335, 76}, {76, 76});
   offlineEarningPerSec_ = &ui::Text(card, "offlineEarningPerSec", "", {50, -14}, {650, 80}, ui::kBody.Left());
   offlineMaxEarning_ = &ui::Text(card, "offlineMaxEarning", "", {50, 76}, {650, 80}, ui::kBody.Left());
-  for (Label* label : {offlineEarningPerSec_, offlineMaxEarning_}) FontPresetController::Of(*label).isRightAlignment = true;
+  for (Label* label : {offlineEarningPerSec_, offlineMaxEarning_})
+    FontPresetController::Of(*label).isRightAlignment = true;
 
   Object& next = ui::Picture(figures, "nextLevelOfflineIncome", "ui/toast", {}, {kWidth, 240}).object();
   const ui::Style style = ui::kLight.Sized(36);
@@ -66,8 +67,10 @@ void ProfileController::BuildResetBonus() {
   ui::LocalizedText(*defaultResetPanel_, "hint", "profile_no_reset", {}, {570, 170}, ui::kNote.Sized(34));
 
   activeResetPanel_ = &card.AddChild("activeResetPanel", {95, 32});
-  currentResetIncomeBonusText_ = &ui::Text(*activeResetPanel_, "currentResetIncomeBonusText", "", {0, -44}, {560, 80}, ui::kAmount);
-  futureResetIncomeBonusText_ = &ui::Text(*activeResetPanel_, "futureResetIncomeBonusText", "", {0, 46}, {570, 84}, ui::kNote.Sized(34));
+  currentResetIncomeBonusText_ =
+      &ui::Text(*activeResetPanel_, "currentResetIncomeBonusText", "", {0, -44}, {560, 80}, ui::kAmount);
+  futureResetIncomeBonusText_ =
+      &ui::Text(*activeResetPanel_, "futureResetIncomeBonusText", "", {0, 46}, {570, 84}, ui::kNote.Sized(34));
 }
 
 void ProfileController::OnEnable() {
@@ -79,7 +82,7 @@ void ProfileController::OnEnable() {
 
 void ProfileController::ShowPlayer(int level) {
   GamesServiceController& games = *GamesServiceController::instance;
-  const bool known = InternetConnectionController::instance->CheckInternetConnection() && games.CheckIfUserLogged();
+  const bool known = InternetConnectionController::CheckInternetConnection() && games.CheckIfUserLogged();
   if (known && !games.isLoadedImage) games.LoadImage();
   playerIcon_->sprite = known && games.isLoadedImage ? games.icon : ItemSprite(ItemKind::Flower, level);
   playerName_->text = known && !games.playerName.empty() ? games.playerName : Localized("profile_guest");
@@ -101,7 +104,8 @@ void ProfileController::ShowEarnings(int level) {
 }
 
 void ProfileController::ShowResetBonus() {
-  const std::int64_t percent = std::int64_t{kBonusPercentPerReset} * Saver::GetData(ConstantsValues::resetCountValueKey);
+  const std::int64_t percent =
+      std::int64_t{kBonusPercentPerReset} * Saver::GetData(ConstantsValues::resetCountValueKey);
   defaultResetPanel_->SetActive(percent <= 0);
   activeResetPanel_->SetActive(percent > 0);
   currentResetIncomeBonusText_->text = fmt::format("+{}%", percent);

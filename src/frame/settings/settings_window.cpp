@@ -1,8 +1,7 @@
 #include "frame/settings/settings_window.h"
 
-#include "core/connection.h"
 #include "core/constants_values.h"
-#include "core/saver.h"
+#include "core/startup/internet_connection_controller.h"
 #include "frame/kit/kit.h"
 #include "frame/settings/audio_switches.h"
 #include "frame/settings/language_picker.h"
@@ -10,6 +9,7 @@
 #include "frame/settings/profile_controller.h"
 #include "platform/platform.h"
 #include "services/games_service_controller.h"
+#include "services/rate_us.h"
 
 namespace pg {
 
@@ -19,7 +19,7 @@ constexpr float kPageWidth = 826;
 constexpr Vec2 kPageAt{0, 105};
 constexpr Vec2 kActionSize{406, 150};
 
-bool Online() { return InternetConnectionController::instance->CheckInternetConnectionAndSpawnWindow(); }
+bool Online() { return InternetConnectionController::CheckInternetConnectionAndSpawnWindow(); }
 
 }  // namespace
 
@@ -82,10 +82,7 @@ std::string SettingsWindow::FeedbackMailLink() {
 }
 
 void SettingsWindow::RateBtnListener() {
-  if (Online()) {
-    Saver::SetFlag(ConstantsValues::isRatedKey);
-    Platform::Get().OpenUrl(StorePageUrl());
-  }
+  RateGame();
   object().Hide();
 }
 

@@ -24,8 +24,7 @@ class UIManager : public Singleton<UIManager> {
  public:
   /// Makes the one of its type, hidden.
   template <class T>
-  requires std::derived_from<T, BasePanel> || std::derived_from<T, BaseDialogWindow>
-  T& Register(std::string name) {
+  requires std::derived_from<T, BasePanel> || std::derived_from<T, BaseDialogWindow> T& Register(std::string name) {
     Object& holder = object().AddChild(std::move(name));
     holder.Hide();
     return holder.Add<T>();
