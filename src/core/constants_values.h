@@ -163,19 +163,25 @@ inline constexpr auto showOpenMushroomEventWindowKey = "showOpenMushroomEventWin
 inline constexpr auto mushroomDaySkipKey = "mushroomDaySkip";                                    // int
 
 // Vegetable event
-inline constexpr auto biggestVegetableKey = " biggestVegetable";                         // int
-inline constexpr auto vegetableTutCompletedKey = "vegetableTutCompleted";                // flag
-inline constexpr auto totalCarrotValueKey = "totalCarrotValue";                          // double
-inline constexpr auto finishVegetableEventDateKey = "finishVegetableEventDate";          // instant
-inline constexpr auto lastBuyVegetableByAdsTimeKey = "lastBuyVegetableByAdsTime";        // instant
-inline constexpr auto vegetableAdsValueKey = "vegetableAdsValue";                        // int
-inline constexpr auto carrotExitDateKey = "carrotExitDate";                              // instant
-inline constexpr auto startPlayingVegetableKey = "startPlayingVegetable";                // instant
-inline constexpr auto lastVegetableRewindSumKey = "lastVegetableRewindSum";              // double
-inline constexpr auto startVegetableTimerKey = "startVegetableTimer";                    // instant
-inline constexpr auto vegetableEventCountKey = "vegetableEventCount";                    // int
-inline constexpr auto showOpenVegetableEventWindowKey = "showOpenVegetableEventWindow";  // flag
-inline constexpr auto vegetableDaySkipKey = "vegetableDaySkip";                          // int
+inline constexpr auto biggestVegetableKey = " biggestVegetable";                                   // int
+inline constexpr auto vegetableTutCompletedKey = "vegetableTutCompleted";                          // flag
+inline constexpr auto totalCarrotValueKey = "totalCarrotValue";                                    // double
+inline constexpr auto finishVegetableEventDateKey = "finishVegetableEventDate";                    // instant
+inline constexpr auto lastBuyVegetableByAdsTimeKey = "lastBuyVegetableByAdsTime";                  // instant
+inline constexpr auto vegetableAdsValueKey = "vegetableAdsValue";                                  // int
+inline constexpr auto carrotExitDateKey = "carrotExitDate";                                        // instant
+inline constexpr auto startPlayingVegetableKey = "startPlayingVegetable";                          // instant
+inline constexpr auto lastVegetableRewindSumKey = "lastVegetableRewindSum";                        // double
+inline constexpr auto startVegetableTimerKey = "startVegetableTimer";                              // instant
+inline constexpr auto vegetableEventCountKey = "vegetableEventCount";                              // int
+inline constexpr auto showOpenVegetableEventWindowKey = "showOpenVegetableEventWindow";            // flag
+inline constexpr auto vegetableDaySkipKey = "vegetableDaySkip";                                    // int
+inline constexpr auto vegetableCountOfBoostingKey = "vegetableCountOfBoosting";                    // int
+inline constexpr auto vegetableBoosterTimeKey = "vegetableBoosterTime";                            // float
+inline constexpr auto vegetableTimeForAnimKey = "vegetableTimeForAnim";                            // float
+inline constexpr auto vegetableForcedTapCountOfBoostingKey = "vegetableForcedTapCountOfBoosting";  // int
+inline constexpr auto vegetableForcedTapBoosterTimeKey = "vegetableForcedTapBoosterTime";          // float
+inline constexpr auto vegetableForcedTapTimeForAnimKey = "vegetableForcedTapTimeForAnim";          // float
 
 // Record files and their backups
 inline constexpr auto flowerStorageSaveFileName = "flwst.sv";

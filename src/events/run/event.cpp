@@ -1,0 +1,95 @@
+#include "events/run/event.h"
+
+#include "core/cloud/save_manager.h"
+#include "core/saver.h"
+#include "services/analytics/analytics_helper.h"
+#include "services/analytics/game_analytics_controller.h"
+
+namespace pg::CommonEventLogic {
+
+Event& Event::Of(EventKind kind) { return (*EventCycle::instance)[kind]; }
+
+bool Event::tutorialCompleted() const { return Saver::HasKey(rules.progress.tutorialCompleted); }
+
+int Event::topLevel() const {
+  return unsavedLevel_.value_or(std::clamp(Saver::GetData(rules.progress.topLevel), 1, kMaxLevel));
+}
+
+void Event::UpgradeTopLevel(int level) {
+  if (topLevel() >= level || schedule.finished()) return;
+  const int reached = topLevel() + 1;
+  if (tutorialCompleted()) {
+    Saver::SetData(rules.progress.topLevel, reached);
+  } else {
+    unsavedLevel_ = reached;
+  }
+  ChangeTopLevel.Emit();
+  GetLevelUpCoinsReward.Emit(table().levelUpRewardCoins[reached - 1]);
+  GetLevelUpCrystalReward.Emit(table().levelUpRewardCrystals[reached - 1]);
+
+  const int attempt = schedule.eventCount();
+  GameAnalyticsController::EventLevelUp(rules.name, attempt, reached, schedule.CountTimeFromStartToNow(),
+                                        AnalyticsHelper::CountTimeInGame(rules.name));
+  GameAnalyticsController::ReportLevel(LevelReport::Complete, reached - 1, attempt, rules.name);
+  GameAnalyticsController::ReportLevel(LevelReport::Start, reached, attempt, rules.name);
+  SaveManager::SaveDataToCloud();
+}
+
+void Event::CompleteTutorial() {
+  Saver::SetFlag(rules.progress.tutorialCompleted);
+  if (MaySave()) Saver::SetData(rules.progress.topLevel, topLevel());
+  ForgetUnsavedLevel();
+}
+
+int Event::LevelBoughtByCoins() const {
+  return std::clamp(table().maxLevelBoughtByCoins[topLevel() - 1], 1, kMaxLevel);
+}
+
+void Event::FinishEvent() {
+  if (!schedule.running()) return;
+  GameAnalyticsController::FinishEvent(rules.name, schedule.eventCount(), topLevel(),
+                                       schedule.CountTimeFromStartToNow(),
+                                       AnalyticsHelper::CountTimeInGame(rules.name));
+  schedule.RecordFinish();
+  progress.ResetProgress();
+  ForgetUnsavedLevel();
+  Of(Following(rules.kind)).schedule.SetStartTimer();
+  EventCycle::instance->finished.Emit();
+  SaveManager::SaveDataToCloud();
+}
+
+EventCycle::EventCycle() {
+  for (const EventKind kind : kEventCycle) events_.emplace_back(kind);
+  GameAnalyticsController::branchesFixed.Connect(this, &EventCycle::CheckOpenings);
+  GameAnalyticsController::fruitEventFinishedBeforeBranches.Connect(
+      this, [this] { (*this)[Following(EventKind::Fruit)].schedule.SetStartTimer(); });
+}
+
+void EventCycle::OnStart() {
+  for (Event& event : events_) event.progress.Load();
+}
+
+void EventCycle::Reload() {
+  for (Event& event : events_) {
+    event.ForgetUnsavedLevel();
+    event.progress.Load();
+  }
+  CheckOpenings();
+}
+
+void EventCycle::CheckOpenings() {
+  for (Event& event : events_) event.schedule.CheckOpeningEvent();
+}
+
+// Time in the background earns nothing: losing the focus settles the period, and regaining it begins a new one.
+void EventCycle::OnFocus(bool focused) {
+  for (Event& event : events_) {
+    if (!focused) {
+      event.progress.CountOfflineIncome();
+    } else if (event.progress.board() && Scenes::Get().activeName() != event.rules.scene) {
+      event.progress.RememberDate();
+    }
+  }
+}
+
+}  // namespace pg::CommonEventLogic

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "engine/engine.h"
+#include "events/run/event_progress.h"
+#include "events/run/event_schedule.h"
+
+namespace pg::CommonEventLogic {
+
+/// One of the week-long events as it stands, in or out of its scene: its calendar, its stored board and its top level.
+class Event {
+ public:
+  static constexpr int kMaxLevel = Limits::kEventLevels;
+
+  explicit Event(EventKind kind) : rules(RulesOf(kind)), schedule(rules), progress(rules) {}
+  static Event& Of(EventKind kind);
+
+  const StatsHolder& table() const { return rules.table(); }
+  bool tutorialCompleted() const;
+  /// Nothing of a run is stored before the tutorial's end or after the finish.
+  bool MaySave() const { return tutorialCompleted() && !schedule.finished(); }
+
+  /// The highest item level of the run.
+  int topLevel() const;
+  /// Reports a new item. One above the top level raises that by a single step, and pays the step's rewards.
+  void UpgradeTopLevel(int level);
+  /// From here on the run is saved.
+  void CompleteTutorial();
+  /// Drops what an unfinished tutorial has reached.
+  void ForgetUnsavedLevel() { unsavedLevel_.reset(); }
+  /// The level that the event's currency buys; lower ones are outgrown.
+  int LevelBoughtByCoins() const;
+
+  /// Ends the run and begins the next event's wait. Does nothing unless the event is running.
+  void FinishEvent();
+
+  const EventRules& rules;
+  EventSchedule schedule;
+  EventProgress progress;
+
+  Signal<> ChangeTopLevel;
+  Signal<double> GetLevelUpCoinsReward;
+  Signal<int> GetLevelUpCrystalReward;
+
+ private:
+  std::optional<int> unsavedLevel_;
+};
+
+/// Holds the events for the whole run of the game.
+class EventCycle : public Singleton<EventCycle> {
+ public:
+  EventCycle();
+
+  Event& operator[](EventKind kind) { return events_[static_cast<int>(kind)]; }
+  /// Takes up keys and record files that have been rewritten.
+  void Reload();
+
+  /// An event has finished.
+  Signal<> finished;
+
+ protected:
+  void OnStart() override;
+  void OnFocus(bool focused) override;
+  void OnQuit() override { OnFocus(false); }
+
+ private:
+  void CheckOpenings();
+
+  std::deque<Event> events_;
+};
+
+}  // namespace pg::CommonEventLogic

@@ -1,0 +1,64 @@
+#include "events/run/event_progress.h"
+
+#include "core/save_load_manager.h"
+#include "core/saver.h"
+
+namespace pg::CommonEventLogic {
+namespace {
+
+/// Below this top level, a backup without its main file is not worth restoring.
+constexpr int kLevelForBackup = 3;
+/// Away from the event, a pot pays out once in two seconds.
+constexpr float kOfflinePayoutsPerSecond = 0.5f;
+
+}  // namespace
+
+float SecondsSince(DateTime moment) { return std::max<std::int64_t>(0, (DateTime::Now() - moment).WholeSeconds()); }
+
+void EventProgress::Load() {
+  board_.reset();
+  const bool hasMain = SaveLoadManager::CheckFileExistingByFileName(rules_.files.main);
+  const bool hasBackup = SaveLoadManager::CheckFileExistingByFileName(rules_.files.backup) &&
+                         Saver::GetData(rules_.progress.topLevel) >= kLevelForBackup;
+  if (!hasMain && !hasBackup) return;
+  if (Saver::HasKey(rules_.schedule.finishDate)) return ResetProgress();
+  board_ = rules_.files.load(!hasMain);
+  RememberDate();
+}
+
+void EventProgress::SaveProgress(BoardState board, bool isBackup) {
+  board_ = std::move(board);
+  rules_.files.save(*board_, isBackup);
+}
+
+void EventProgress::ResetProgress() {
+  board_.reset();
+  const ProgressKeys& keys = rules_.progress;
+  for (const std::string_view key : {keys.topLevel, keys.exitDate, keys.potVideos}) Saver::DeleteKey(key);
+  Saver::SetDouble(keys.balance, kStartingBalance);
+  SaveLoadManager::DeleteFile(rules_.files.main);
+  SaveLoadManager::DeleteFile(rules_.files.backup);
+}
+
+void EventProgress::RememberDate() { Saver::SetOfflineIncomeData(rules_.progress.exitDate, DateTime::Now()); }
+
+void EventProgress::CountOfflineIncome() {
+  const ProgressKeys& keys = rules_.progress;
+  const std::optional<DateTime> exitDate = Saver::GetOfflineIncomeData(keys.exitDate);
+  const std::optional<double> balance = Saver::FindDouble(keys.balance);
+  if (exitDate && balance) {
+    Saver::SetDouble(keys.balance, *balance + ReturnOfflineIncome(SecondsSince(*exitDate) * kOfflinePayoutsPerSecond));
+  }
+  Saver::DeleteKey(keys.exitDate);
+}
+
+double EventProgress::ReturnOfflineIncome(float time) const {
+  if (!board_) return 0;
+  double income = 0;
+  for (const PotState& pot : board_->pots) {
+    if (pot.level > 0) income += rules_.table().performance[pot.level - 1] * time;
+  }
+  return income;
+}
+
+}  // namespace pg::CommonEventLogic

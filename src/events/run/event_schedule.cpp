@@ -1,0 +1,117 @@
+#include "events/run/event_schedule.h"
+
+#include "core/saver.h"
+#include "services/analytics/analytics_helper.h"
+#include "services/analytics/game_analytics_controller.h"
+
+namespace pg::CommonEventLogic {
+namespace {
+
+constexpr std::string_view kFruitFirstBranch = "fruit";
+
+std::optional<DateTime> StoredPlus(std::string_view key, TimeSpan span) {
+  const std::optional<DateTime> date = Saver::GetOfflineIncomeData(key);
+  return date ? std::optional(*date + span) : std::nullopt;
+}
+
+bool HasDate(std::string_view key) { return Saver::GetOfflineIncomeData(key).has_value(); }
+
+float WholeSeconds(std::optional<DateTime> from, std::optional<DateTime> to) {
+  return from && to ? static_cast<float>((*to - *from).WholeSeconds()) : 0;
+}
+
+}  // namespace
+
+bool EventSchedule::CheckOpeningEvent() {
+  if (keys_.firstLaunch.empty()) return ReopenTest();
+  if (!ComesFirst()) return StartTimerTest();
+  if (!HasFirstLaunch()) Saver::SetOfflineIncomeData(keys_.firstLaunch, DateTime::Now());
+  // Only the fruit event goes by its first launch for good.
+  return rules_.kind == EventKind::Fruit || !HasStartTimer() ? FirstLaunchTest() : StartTimerTest();
+}
+
+bool EventSchedule::ComesFirst() const {
+  const std::string& branch = GameAnalyticsController::instance->eventBranch;
+  const bool fruitFirst = std::ranges::equal(
+      branch, kFruitFirstBranch, [](unsigned char letter, char lower) { return std::tolower(letter) == lower; });
+  return !branch.empty() && fruitFirst == (rules_.kind == EventKind::Fruit);
+}
+
+bool EventSchedule::FirstLaunchTest() const {
+  if (DateTime::Now() < *FirstOpening() - Skipped()) return false;
+  return (!running() && !finished()) || ReopenTest();
+}
+
+// Skipped days do not count here. They still shorten the countdowns, which open the event by themselves.
+bool EventSchedule::StartTimerTest() const {
+  const std::optional<DateTime> opening = NextOpening();
+  return opening && DateTime::Now() >= *opening && (!running() || WithinWeek());
+}
+
+// An event that has never been played is likewise opened by its countdowns alone.
+bool EventSchedule::ReopenTest() const {
+  if (running()) return WithinWeek();
+  const std::optional<DateTime> opening = NextOpening();
+  return finished() && opening && DateTime::Now() >= *opening - Skipped();
+}
+
+bool EventSchedule::WithinWeek() const {
+  return DateTime::Now() < StoredPlus(keys_.firstEntry, TimeSpan::FromDays(kDaysToEndEvent));
+}
+
+bool EventSchedule::running() const { return HasDate(keys_.firstEntry); }
+bool EventSchedule::finished() const { return Saver::HasKey(keys_.finishDate); }
+int EventSchedule::eventCount() const { return Saver::GetData(keys_.eventCount); }
+bool EventSchedule::HasStartTimer() const { return HasDate(keys_.startTimer); }
+bool EventSchedule::HasFirstLaunch() const { return HasDate(keys_.firstLaunch); }
+
+void EventSchedule::SetStartTimer() { Saver::SetOfflineIncomeData(keys_.startTimer, DateTime::Now()); }
+void EventSchedule::SkipDay() { Saver::SetData(keys_.daySkip, Saver::GetData(keys_.daySkip) + 1); }
+
+void EventSchedule::RecordFirstEntry() {
+  if (running()) return;
+  Saver::SetOfflineIncomeData(keys_.firstEntry, DateTime::Now());
+  Saver::DeleteKey(keys_.finishDate);
+  Saver::SetData(keys_.eventCount, eventCount() + 1);
+  GameAnalyticsController::StartEvent(rules_.name, eventCount(), CountTimeFromOpeningToStart());
+  AnalyticsHelper::RememberStartGameTime();
+}
+
+void EventSchedule::RecordFinish() {
+  Saver::SetOfflineIncomeData(keys_.finishDate, DateTime::Now());
+  for (const std::string_view key :
+       {keys_.firstEntry, keys_.startTimer, keys_.timeInGame, keys_.totalGameTime, keys_.announced, keys_.daySkip}) {
+    Saver::DeleteKey(key);
+  }
+}
+
+std::optional<DateTime> EventSchedule::FirstOpening() const {
+  return StoredPlus(keys_.firstLaunch, TimeSpan::FromHours(kHoursToOpenEvent));
+}
+
+std::optional<DateTime> EventSchedule::NextOpening() const {
+  return StoredPlus(keys_.startTimer, TimeSpan::FromHours(kHoursToOpenNextEvent));
+}
+
+TimeSpan EventSchedule::Skipped() const { return TimeSpan::FromDays(Saver::GetData(keys_.daySkip)); }
+
+float EventSchedule::CountTimeTo(std::optional<DateTime> opening) const {
+  return std::max(0.0f, WholeSeconds(DateTime::Now() + Skipped(), opening));
+}
+
+float EventSchedule::CountTimeToOpening() const { return CountTimeTo(FirstOpening()); }
+float EventSchedule::CountTimeToStartTimer() const { return CountTimeTo(NextOpening()); }
+
+float EventSchedule::CountTimeToEnd() const {
+  return WholeSeconds(DateTime::Now(), StoredPlus(keys_.firstEntry, TimeSpan::FromDays(kDaysToEndEvent)));
+}
+
+float EventSchedule::CountTimeFromOpeningToStart() const {
+  return WholeSeconds(HasStartTimer() ? NextOpening() : FirstOpening(), Saver::GetOfflineIncomeData(keys_.firstEntry));
+}
+
+float EventSchedule::CountTimeFromStartToNow() const {
+  return WholeSeconds(Saver::GetOfflineIncomeData(keys_.firstEntry), DateTime::Now()) / 60;
+}
+
+}  // namespace pg::CommonEventLogic
