@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace pg {
+
+/// Hands out the flowers' pictures, and releases those of low levels that the board has left behind.
+class FlowersPrefabAndSprites : public Singleton<FlowersPrefabAndSprites> {
+ public:
+  /// The picture of level `index` + 1 from the asset cache; empty if it cannot be loaded.
+  static Task<Sprite> GetFlowerPrefab(int index);
+  /// The icon of a level, for lists and buttons.
+  static Sprite FlowerSprite(int level);
+
+  /// Releases the levels of the range that no slot holds.
+  void Unload(int startValue, int maxValue);
+
+ protected:
+  void OnStart() override;
+};
+
+}  // namespace pg

@@ -1,0 +1,60 @@
+#include "garden/income/produce_income.h"
+
+#include "garden/board/slot.h"
+#include "garden/flower/flower_controller.h"
+#include "garden/income/soft_currency.h"
+#include "progression/level/level_controller.h"
+#include "services/analytics_helper.h"
+
+namespace pg {
+namespace {
+
+/// The share of a flower's income that each reset adds.
+constexpr float kResetBonus = 0.1f;
+
+}  // namespace
+
+FlowerData::FlowerData(int level)
+    : performance(FlowerStats().performance[level - 1]), frequency(FlowerStats().frequency[level - 1]), resetCount(ResetCount()) {}
+
+double FlowerData::ReturnResetBonus() const { return performance * (kResetBonus * static_cast<float>(resetCount)); }
+
+double FlowerData::CountIncomePerSecond(float boost, float extraBonus, float extraPerformance, float vipSpeedBonus) const {
+  const double rate = (performance + ReturnResetBonus()) * extraPerformance / (frequency * boost * extraBonus * vipSpeedBonus);
+  const double rounded = std::nearbyint(rate * 100) / 100;
+  return rounded > std::numeric_limits<float>::max() ? rounded : static_cast<float>(rounded);
+}
+
+void ProduceIncome::OnEnable() {
+  boostValue = extraAccelerationValue = extraPerformanceValue = vipFrequencyBonus = 1;
+  //P:factors
+  Listen(ChangeVipSpeedBonus, [this](float factor) { vipFrequencyBonus = factor; });
+}
+
+void ProduceIncome::SetFlower(FlowerController& flower) {
+  currentFlower_ = flower;
+  incomeTimer = flower.data.frequency * boostValue * vipFrequencyBonus;
+}
+
+void ProduceIncome::Update() {
+  if (!currentFlower_ || !pot_.state.isBusy) return;
+  incomeTimer -= Time::delta();
+  if (incomeTimer < 0) Pay();
+  currentIncomePerSecond = currentFlower_->data.CountIncomePerSecond(boostValue, extraAccelerationValue, extraPerformanceValue, vipFrequencyBonus);
+}
+
+void ProduceIncome::Pay() {
+  const FlowerData& data = currentFlower_->data;
+  const double amount = (data.performance + data.ReturnResetBonus()) * extraPerformanceValue;
+  SoftCurrency::instance->SetAndShowTotalSoftCurrencyValueFromFlower(amount);
+  currentFlower_->ShowIncome(amount);
+  incomeTimer = extraAccelerationValue * boostValue * vipFrequencyBonus * data.frequency;
+  //A:flower
+}
+
+void ProduceIncome::AddCoinsAfterClick(double income) {
+  SoftCurrency::instance->SetAndShowTotalSoftCurrencyValueFromFlower(income);
+  //A:tap
+}
+
+}  // namespace pg

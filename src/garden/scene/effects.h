@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace pg {
+
+/// Petals, leaves and sparkles that burst outward and flutter down; `power` scales their number, size and reach.
+ParticleSettings PetalBurst(float power = 1);
+
+// One-off effects on a slot, which clear themselves away.
+void PlayMergeBurst(Object& slot, Vec2 at);
+void PlayPuff(Object& slot);
+
+}  // namespace pg
