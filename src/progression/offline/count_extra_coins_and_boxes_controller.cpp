@@ -1,0 +1,91 @@
+#include "progression/offline/count_extra_coins_and_boxes_controller.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/constants_values.h"
+#include "core/save_load_manager.h"
+#include "core/saver.h"
+#include "engine/scene/scenes.h"
+#include "garden/boxes/spawn_flowers_box.h"
+#include "progression/level/level_controller.h"
+
+namespace pg {
+namespace {
+
+/// An empty board when none has been saved.
+FlowerStorageSaver ReturnStorageProgress() {
+  if (!SaveLoadManager::CheckFileExistingByFileName(ConstantsValues::flowerStorageSaveFileName)) return {};
+  return SaveLoadManager::LoadFlowerStorageData().value_or(FlowerStorageSaver{});
+}
+
+void StartAccrual(std::string_view key) { Saver::SetOfflineIncomeData(key, DateTime::Now()); }
+
+/// The whole seconds that the accrual has run, if one was running.
+std::optional<int64_t> EndAccrual(std::string_view key) {
+  const std::optional<DateTime> start = Saver::GetOfflineIncomeData(key);
+  if (!start) return std::nullopt;
+  Saver::DeleteKey(key);
+  return std::max<int64_t>((DateTime::Now() - *start).WholeSeconds(), 0);
+}
+
+}  // namespace
+
+void CountExtraCoinsAndBoxesController::RememberLevels() {
+  flowersLevelsInFlowerPots_ = ReturnStorageProgress().flowerPotsFlowerLevel;
+  StartAccrual(ConstantsValues::softExitDateKey);
+}
+
+void CountExtraCoinsAndBoxesController::RememberOpenedFlowerbeds() {
+  const FlowerStorageSaver board = ReturnStorageProgress();
+  freeFlowerbeds_ = 0;
+  for (size_t bed = 0; bed < board.flowerbedsOpened.size(); ++bed) {
+    if (board.flowerbedsOpened[bed] && !board.flowerbedsIsBusy[bed]) ++freeFlowerbeds_;
+  }
+  StartAccrual(ConstantsValues::boxExitDateKey);
+}
+
+double CountExtraCoinsAndBoxesController::CountIncomePerSec() const {
+  double rate = 0;
+  for (const int level : flowersLevelsInFlowerPots_) {
+    if (level > 0) rate += FlowerStats().performance[level - 1] / FlowerStats().frequency[level - 1];
+  }
+  return rate;
+}
+
+void CountExtraCoinsAndBoxesController::CountExtraIncome() {
+  if (const auto seconds = EndAccrual(ConstantsValues::softExitDateKey)) {
+    const auto key = ConstantsValues::totalSoftValueKey;
+    Saver::SetDouble(key, Saver::GetDouble(key) + CountIncomePerSec() * static_cast<double>(*seconds));
+  }
+  CountExtraSoftCurrency.Emit();
+}
+
+void CountExtraCoinsAndBoxesController::CountExtraBoxes() {
+  const auto seconds = EndAccrual(ConstantsValues::boxExitDateKey);
+  if (!seconds) return;
+  const int64_t drops = *seconds / static_cast<int>(SpawnFlowersBox::kDropSeconds);
+  const int boxes = static_cast<int>(std::min<int64_t>(drops, freeFlowerbeds_));
+  if (boxes == 0) return;
+  freeFlowerbeds_ -= boxes;
+
+  std::vector<int> queue;
+  if (SaveLoadManager::CheckFileExistingByFileName(ConstantsValues::flowerQueueSaveFileName)) {
+    queue = SaveLoadManager::LoadFlowerQueueData();
+  }
+  for (int i = 0; i < boxes; ++i) queue.push_back(LevelController::CountAndChooseLevel());
+  SaveLoadManager::SaveFlowerQueue(queue);
+}
+
+void CountExtraCoinsAndBoxesController::OnFocus(bool focused) {
+  if (!focused) {
+    CountExtraIncome();
+    CountExtraBoxes();
+  } else if (Scenes::Get().activeName() != "GameScene") {
+    // The time outside the game is the offline income's to pay.
+    StartAccrual(ConstantsValues::softExitDateKey);
+    StartAccrual(ConstantsValues::boxExitDateKey);
+  }
+}
+
+}  // namespace pg
