@@ -10,7 +10,6 @@
 #include "garden/board/slot_groups.h"
 #include "garden/boxes/spawn_flowers_box.h"
 #include "garden/flower/spawn_flower_controller.h"
-#include "garden/selling/delete_flower_system.h"
 #include "progression/level/level_controller.h"
 #include "progression/level/level_player_system.h"
 #include "progression/level/level_up_reward_controller.h"
@@ -21,8 +20,6 @@ namespace {
 constexpr double kFirstBackupSeconds = 20;
 constexpr double kBackupSeconds = 180;
 constexpr int kStartingBeds = 2;
-/// The level that doubles the first pot into three.
-constexpr int kTwoPotsLevel = 3;
 
 const std::vector<Flowerbed*>& Beds() { return FlowerbedsController::instance->flowersbedsArray; }
 const std::vector<FlowerPot*>& Pots() { return FlowerPotsController::instance->flowersPotsArray; }
@@ -121,7 +118,6 @@ void OpenFlowerStorage::BuildFromRecord() {
   }
   slotsAreCurrent_ = true;
   LevelPlayerSystem::InvokeChangeLevelProgress();
-  DeleteFlowerSystem::instance->CheckDeletingFlower();
 }
 
 void OpenFlowerStorage::ReadSlots() {

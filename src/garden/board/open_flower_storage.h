@@ -10,6 +10,9 @@ struct TotalCloudSaver;
 /// Owns the board: builds it from its record, opens its slots and saves it.
 class OpenFlowerStorage : public Singleton<OpenFlowerStorage> {
  public:
+  /// The level that opens two pots at once.
+  static constexpr int kTwoPotsLevel = 3;
+
   /// The board of a new game.
   static FlowerStorageSaver DefaultBoard();
 

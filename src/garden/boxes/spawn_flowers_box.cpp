@@ -4,12 +4,13 @@
 #include "core/save_load_manager.h"
 #include "core/saver.h"
 #include "frame/audio_manager.h"
-#include "frame/load_scene_system.h"
+#include "frame/loading/load_scene_system.h"
 #include "garden/board/open_flower_storage.h"
 #include "garden/board/slot_groups.h"
 #include "garden/boxes/box_controller.h"
 #include "garden/flower/flowers_prefab_and_sprites.h"
 #include "progression/level/level_controller.h"
+#include "progression/offline/count_extra_coins_and_boxes_controller.h"
 
 namespace pg {
 namespace {
@@ -39,7 +40,7 @@ void SpawnFlowersBox::LoadQueue() {
     SaveFlowerQueue(fromBackup ? LoadQueueBackup() : std::vector<int>());
     if (!fromBackup) return;
   }
-  //P:boxes
+  CountExtraCoinsAndBoxesController::instance->CountExtraBoxes();
   queueOfSpawningFlowers = LoadFlowerQueueData();
 }
 

@@ -46,6 +46,8 @@ class FlowerController : public Component {
   bool lifted_ = false;
 };
 
+/// Adds the picture of a flower, standing with its foot on a point.
+Object& AddPlant(Object& parent, std::string name, Sprite picture, Vec2 foot, float size);
 /// Builds a flower that the player can drag; it belongs to no slot yet.
 FlowerController& AddFlower(Object& parent, int level, Sprite picture);
 

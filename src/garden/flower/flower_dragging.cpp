@@ -94,7 +94,6 @@ void FlowerDragging::OnDrop() {
   } else {
     PutBack();
   }
-  DeleteFlowerSystem::instance->CheckDeletingFlower();
   DeleteFlowerSystem::instance->MakeQuickBuyBtnActive();
 }
 

@@ -7,10 +7,12 @@
 #include "garden/flower/flower_dragging.h"
 #include "garden/flower/flowers_prefab_and_sprites.h"
 #include "garden/flower/spawn_flower_controller.h"
-#include "garden/selling/delete_flower_system.h"
 #include "garden/tutorial/tutorial_system.h"
 #include "progression/level/level_controller.h"
 #include "progression/level/level_player_system.h"
+#include "progression/reset/reset_progress_controller.h"
+#include "progression/quests/daily_quests_system.h"
+#include "progression/quests/achievement_system.h"
 
 namespace pg {
 namespace {
@@ -50,12 +52,12 @@ void MergeFlower::Merge(FlowerController& target, FlowerController& dragged) {
   dragged.currentStorage().ResetData();
   Destroy(target.object());
   Destroy(dragged.object());
-  //P:reset
+  ResetProgressController::instance->ShowResetWindow(newLevel);
   LevelController::InvokeChangeHighestLevel(newLevel);
-  //P:merge
+  DailyQuestsSystem::instance->IncrementDailyQuestByParameter(ConstantsValues::dailyQuestMerge);
+AchievementSystem::instance->CheckSpawnFlowerLevelForAchievement(newLevel);
   OpenFlowerStorage::instance->SetOpenedAndBusyFlowerBedForSaving();
   LevelPlayerSystem::InvokeChangeLevelProgress();
-  DeleteFlowerSystem::instance->CheckDeletingFlower();
 }
 
 }  // namespace pg

@@ -2,12 +2,12 @@
 
 #include "core/constants_values.h"
 #include "core/saver.h"
-#include "platform/platform.h"
+#include "progression/quests/daily_quests_system.h"
 
 namespace pg {
 
 void ClickOnFlowerController::OnCreate() {
-  // This runs before the daily quests start and move their date on.
+  // This is created before the daily quests, which move their date on.
   const auto questDate = Saver::GetTheLastDailyQuestData(ConstantsValues::lastDailyQuestDateKey);
   const bool today = questDate && questDate->Date() == DateTime::Now().Date();
   countOfTotalClickOnFlower_ = today ? Saver::GetDouble(ConstantsValues::clickOnFlowerTotalCountKey) : 0;
@@ -20,7 +20,7 @@ void ClickOnFlowerController::SetCountOfTotalClickOnFlower(double count) {
 
 void ClickOnFlowerController::IncrementTotalClickCount() {
   SetCountOfTotalClickOnFlower(countOfTotalClickOnFlower_ + 1);
-  //P:click
+  DailyQuestsSystem::instance->IncrementDailyQuestByParameter(ConstantsValues::dailyQuestClickOnFlower);
 }
 
 }  // namespace pg

@@ -6,12 +6,6 @@ namespace pg {
 
 class HardCurrency;
 
-inline constexpr float kFlightSeconds = 1.25f;
-
-/// Bursts a handful of `sprite` from a canvas point and flies it into `target`, above every window. The flight takes
-/// `kFlightSeconds` and clears itself away.
-void FlyInto(Object& target, const Sprite& sprite, Vec2 from = {});
-
 /// Flies coins to their counter, which shows the new balance when they land.
 class CoinsFlyAnimController : public Singleton<CoinsFlyAnimController> {
  public:

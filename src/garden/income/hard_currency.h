@@ -27,7 +27,7 @@ class HardCurrency : public Singleton<HardCurrency> {
   void SetTotalHardCurrencyText();
 
   Handle<Label> totalHardCurrencyText;
-  /// The crystal shop.
+  /// The crystal shop; unset, it is that of the scene's `UIManagerSystem`.
   Handle<Object> marketWindow;
 
  protected:
@@ -35,7 +35,7 @@ class HardCurrency : public Singleton<HardCurrency> {
   void OnStart() override;
 };
 
-/// Puts a `HardCurrency` on `scripts` and builds its counter, 250 x 76, which carries the `CrystalFlyAnimController`.
-Object& AddCrystalCounter(Object& scripts, Object& parent, Vec2 at);
+/// Puts a `HardCurrency` on `scripts` and builds its counter, which carries the `CrystalFlyAnimController`. It is 250 x 88, or 290 wide with its "plusBtn".
+Object& AddCrystalCounter(Object& scripts, Object& parent, Vec2 at, bool plus = false);
 
 }  // namespace pg

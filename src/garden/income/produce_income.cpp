@@ -4,7 +4,9 @@
 #include "garden/flower/flower_controller.h"
 #include "garden/income/soft_currency.h"
 #include "progression/level/level_controller.h"
-#include "services/analytics_helper.h"
+#include "services/analytics/analytics_helper.h"
+#include "progression/boosters/acceleration_time_system.h"
+#include "progression/boosters/timed_factor.h"
 
 namespace pg {
 namespace {
@@ -27,7 +29,9 @@ double FlowerData::CountIncomePerSecond(float boost, float extraBonus, float ext
 
 void ProduceIncome::OnEnable() {
   boostValue = extraAccelerationValue = extraPerformanceValue = vipFrequencyBonus = 1;
-  //P:factors
+  Listen(AccelerationTimeSystem::ChangeBoost, [this](float factor) { boostValue = factor; });
+Listen(AccelerationTimeSystem::ChangeExtraAcceleration, [this](float factor) { extraAccelerationValue = factor; });
+Listen(ExtraFlowerPerformanceSystem::ChangeExtraPerformance, [this](float factor) { extraPerformanceValue = factor; });
   Listen(ChangeVipSpeedBonus, [this](float factor) { vipFrequencyBonus = factor; });
 }
 
@@ -49,12 +53,12 @@ void ProduceIncome::Pay() {
   SoftCurrency::instance->SetAndShowTotalSoftCurrencyValueFromFlower(amount);
   currentFlower_->ShowIncome(amount);
   incomeTimer = extraAccelerationValue * boostValue * vipFrequencyBonus * data.frequency;
-  //A:flower
+  AnalyticsHelper::AddIncome(IncomeSource::Flower, amount);
 }
 
 void ProduceIncome::AddCoinsAfterClick(double income) {
   SoftCurrency::instance->SetAndShowTotalSoftCurrencyValueFromFlower(income);
-  //A:tap
+  AnalyticsHelper::AddIncome(IncomeSource::Tap, income);
 }
 
 }  // namespace pg

@@ -39,7 +39,8 @@ class SoftCurrency : public Singleton<SoftCurrency> {
  private:
   void SetAndSaveBalance(double coins);
   void SetAndShowSoftIncomePerSecond(double incomeFromClick);
-  void CheckDailyQuest(double income);
+  void RestIncomeLine();
+  void ShowLineAtFont(float font);
 
   Label& totalSoftCurrencyText_;
   Label& softCurrencyPerSecondText_;
@@ -49,6 +50,7 @@ class SoftCurrency : public Singleton<SoftCurrency> {
   /// How much of a tap's income the line shows; it builds up over quick taps.
   float coef_ = 0;
   float sinceClick_ = 0;
+  float font_ = 0;
 };
 
 }  // namespace pg

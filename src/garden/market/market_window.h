@@ -13,6 +13,7 @@ class MarketWindow : public Singleton<MarketWindow> {
  public:
   static constexpr int kRows = 30;
 
+  /// A purchase, the discount or a reset has changed prices.
   static inline Signal<> ChangeQuickBuyPrice;
   /// A flower of this level has been paid for with coins, in the market or by quick buy; its price has already risen.
   static inline Signal<int> boughtWithCoins;

@@ -20,8 +20,6 @@ class DeleteFlowerSystem : public Singleton<DeleteFlowerSystem> {
   bool CheckActiveBuyBtn() const { return quickBuyBtn_.active(); }
   /// Sells a flower dropped on the zone at once, or sends it back during a tutorial step.
   void OpenDeleteFlowerWindow(FlowerController& flower);
-  /// Tells the rewind button whether any pot still earns.
-  void CheckDeletingFlower();
 
  private:
   void ShowSellZone(bool shown);

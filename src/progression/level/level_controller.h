@@ -33,9 +33,6 @@ class LevelController : public Singleton<LevelController> {
  protected:
   void OnCreate() override;
   void OnEnable() override;
-
- private:
-  void ReportLevelUp(int level);
 };
 
 }  // namespace pg

@@ -1,0 +1,84 @@
+#include "garden/hints/board_hints.h"
+
+#include "core/constants_values.h"
+#include "core/saver.h"
+#include "frame/windows/ui_manager_system.h"
+#include "garden/board/slot_groups.h"
+#include "garden/flower/flower_controller.h"
+#include "garden/market/quick_buy.h"
+#include "garden/selling/delete_flower_system.h"
+#include "garden/tutorial/tutorial_system.h"
+#include "progression/level/level_controller.h"
+
+namespace pg {
+namespace {
+
+constexpr int kFirstMergeHintLevel = 2;
+constexpr double kMergeHintSeconds = 5;
+/// The tap hint takes over from the merge hint.
+constexpr int kFirstTapHintLevel = 5;
+constexpr int kLastIdleHintLevel = 7;
+constexpr float kIdleSeconds = 2;
+
+bool WindowIsOpen() { return UIManagerSystem::instance->CheckIfAnyOfWindowIsActive(); }
+
+}  // namespace
+
+ui::Spot SpotOn(const FlowerStorage& slot) { return {slot.parentForFlowers, {0, -50}}; }
+
+BoardHints::BoardHints(Object& hands)
+    : mergeHand_(hands.AddChild("mergeHint").Add<HintHand>()), buyHand_(hands.AddChild("quickBuyHint").Add<HintHand>()), tapHand_(hands.AddChild("tapHint").Add<HintHand>()) {}
+
+void BoardHints::OnStart() {
+  tapHintShown_ = Saver::HasKey(ConstantsValues::clickIncomeTutKey);
+  Every(kMergeHintSeconds, kMergeHintSeconds, [this] {
+    const int level = LevelController::HighestFlowerLevel();
+    if (level >= kFirstMergeHintLevel && level < kFirstTapHintLevel) FindFirstLevel();
+  });
+}
+
+void BoardHints::FindFirstLevel() {
+  // A tutorial step has a hand of its own.
+  if (TutorialSystem::instance->CheckActiveTutorials()) return;
+  const FlowerbedsController& beds = *FlowerbedsController::instance;
+  for (const int level : {1, 2}) {
+    std::vector<Flowerbed*> twins;
+    std::ranges::copy_if(beds.flowersbedsArray, std::back_inserter(twins), [level](const Flowerbed* bed) { return bed->flower() && bed->flower()->currentLevel == level; });
+    if (twins.size() >= 2) return mergeHand_.ShowDrag(SpotOn(*twins.front()), SpotOn(*twins.back()));
+  }
+  if (beds.CheckFreeFlowerbeds() && DeleteFlowerSystem::instance->CheckActiveBuyBtn()) {
+    buyHand_.ShowTaps({QuickBuy::instance->quickBuyBtn.object(), {0, -50}});
+  }
+}
+
+void BoardHints::Update() {
+  if (tapHand_.running() && (!tappedFlower_ || tappedFlower_->lifted())) tapHand_.object().Hide();
+  const int level = LevelController::HighestFlowerLevel();
+  if (level < kFirstTapHintLevel) return;
+  if (!tapHintShown_ && !WindowIsOpen() && FlowerPotsController::instance->CheckIfAnyFlowerStayInFlowerpot()) {
+    ShowHintForGettingIncomeByClick();
+    Saver::SetFlag(ConstantsValues::clickIncomeTutKey);
+    tapHintShown_ = true;
+  }
+  if (level <= kLastIdleHintLevel) DetectInactivity();
+}
+
+void BoardHints::DetectInactivity() {
+  const bool touched = Input::Get().touchCount() > 0 || Input::Get().pressedThisFrame();
+  const bool busy = touched || WindowIsOpen() || TutorialSystem::instance->CheckActiveTutorials();
+  timeAfterClick_ = busy ? 0 : timeAfterClick_ + Time::delta();
+  if (timeAfterClick_ < kIdleSeconds) return;
+  timeAfterClick_ = 0;
+  ShowHintForGettingIncomeByClick();
+}
+
+void BoardHints::ShowHintForGettingIncomeByClick() {
+  const FlowerPotsController& pots = *FlowerPotsController::instance;
+  const std::vector<int> levels = pots.ReturnLevelOfFlowersInFlowerPots();
+  if (levels.empty()) return;
+  const FlowerPot& best = *pots.ReturnFlowerpotByLevel(levels.back());
+  tappedFlower_ = best.flower();
+  tapHand_.ShowTaps(SpotOn(best));
+}
+
+}  // namespace pg

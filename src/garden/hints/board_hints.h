@@ -1,0 +1,35 @@
+#pragma once
+
+#include "garden/hints/hint_hand.h"
+
+namespace pg {
+
+class FlowerController;
+class FlowerStorage;
+
+/// Where a hand touches whatever stands in a slot.
+ui::Spot SpotOn(const FlowerStorage& slot);
+
+/// Nudges a new player to merge, to buy, and to tap a potted flower.
+class BoardHints : public Component {
+ public:
+  explicit BoardHints(Object& hands);
+
+ protected:
+  void OnStart() override;
+  void Update() override;
+
+ private:
+  void FindFirstLevel();
+  void DetectInactivity();
+  void ShowHintForGettingIncomeByClick();
+
+  HintHand& mergeHand_;
+  HintHand& buyHand_;
+  HintHand& tapHand_;
+  Handle<FlowerController> tappedFlower_;
+  float timeAfterClick_ = 0;
+  bool tapHintShown_ = false;
+};
+
+}  // namespace pg

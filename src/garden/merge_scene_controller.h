@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace pg {
+
+class NewLevelWindow;
+
+/// The cut-scene of a new level: two flowers whirl together into the new one, and the level-up window follows. It plays
+/// when its object is shown.
+class MergeSceneController : public Singleton<MergeSceneController> {
+ public:
+  explicit MergeSceneController(NewLevelWindow& newLevelPanel);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  bool OnBack() override { return true; }
+
+ private:
+  Routine Play();
+  Routine CreateFlowers(int level);
+  void Pose(float t);
+
+  NewLevelWindow& newLevelPanel_;
+  Shade& shade_;
+  Object& rays_;
+  Object& firstFlowerPlace_;
+  Object& secondFlowerPlace_;
+  Object& newFlowerPlace_;
+  Object& flash_;
+  ParticleSystem& particleSpawn_;
+  Animator& animator_;
+};
+
+}  // namespace pg

@@ -1,0 +1,39 @@
+#include "garden/opening_mechanic_logic.h"
+
+#include "frame/kit/pictures.h"
+#include "garden/market/quick_buy.h"
+#include "progression/level/level_controller.h"
+#include "progression/level/level_up_reward_controller.h"
+
+namespace pg {
+
+OpeningMechanicLogic::OpeningMechanicLogic(const GardenHud& hud) {
+  AddGate(*hud.marketBtn, LevelUpRewardController::levelForOpeningMarket);
+  AddGate(*hud.wofBtn, LevelUpRewardController::levelForOpeningWOF);
+  AddGate(*hud.accelerationBtn, LevelUpRewardController::levelForOpeningAcceleration);
+  AddGate(*hud.questsBtn, LevelUpRewardController::levelForOpeningQuests);
+  AddGate(*hud.rewindTimeBtn, LevelUpRewardController::levelForOpeningRewindTime);
+}
+
+void OpeningMechanicLogic::AddGate(Object& button, int level) {
+  // Beside the button rather than on it, so that it does not fade with it.
+  Object& lock = ui::Picture(*button.parent(), button.name + "Lock", "ui/lock", button.position + button.size() * 0.3f, {58, 58}).object();
+  gates_.push_back({button, level, lock});
+}
+
+void OpeningMechanicLogic::OpenNewMechanic() {
+  for (const Gate& gate : gates_) {
+    const bool open = LevelController::HasOpened(gate.level);
+    // An open button is left to its feature, which may have its own reason to disable it.
+    if (gate.lock.active()) BlockUnblockMechanicByParametr(open, gate.button);
+    gate.lock.SetActive(!open);
+  }
+  QuickBuy::instance->UpdateBtnStatus();
+}
+
+void OpeningMechanicLogic::BlockUnblockMechanicByParametr(bool isOpened, Object& button) {
+  button.Get<Touchable>()->interactable = isOpened;
+  button.alpha = isOpened ? 1 : 0.5f;
+}
+
+}  // namespace pg

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "frame/windows/spawn_popup.h"
+
+namespace pg {
+
+inline void ShowMaxFlowerPopup() { SpawnPopup::instance->SpawnPopupWithText("max_flower_popup", 4); }
+inline void ShowNoSpacePopup() { SpawnPopup::instance->SpawnPopupWithText("popup_not_enough_space", 2); }
+
+}  // namespace pg

@@ -1,0 +1,93 @@
+#include "progression/level/bages_system.h"
+
+#include "core/constants_values.h"
+#include "core/saver.h"
+#include "frame/kit/kit.h"
+#include "garden/tutorial/tutorial_system.h"
+#include "progression/level/level_controller.h"
+
+namespace pg {
+namespace {
+
+/// The middle of each badge's number plate.
+constexpr std::array<Vec2, BagesSystem::kCount> kPlatePlaces{{{1.3, 28}, {1.3, 47}, {1.3, 23.4}, {-1.5, 28}, {3, 37}, {4.8, 32}, {3, 21}, {-7.7, 30.8}, {0, 39}, {5.5, 67.6}}};
+
+/// The collection: the badges won shine, the others wait in grey.
+class BagesPanelController : public Component {
+ public:
+  BagesPanelController() {
+    const ui::Window window = ui::MakeWindow(object(), {.title = "badges_title", .size = {920, 1440}, .tone = ui::Tone::Purple});
+    ui::LocalizedText(window.panel, "hint", "badges_text", {0, -550}, {740, 90}, ui::kNote);
+    ui::Inset(window.panel, "case", {0, 76}, {790, 1130});
+    Object& grid = ui::Grid(window.panel, "bages", {0, 76}, 3, 14);
+    for (int i = 0; i < BagesSystem::kCount; ++i) {
+      Object& card = ui::Card(grid, fmt::format("bage{}", i + 1), {}, {240, 260});
+      Object& bage = AddBage(card, "bage", {0, -4});
+      ShowBage(bage, i, BagesSystem::levelForGettingBages[i]);
+      ui::Picture(card, "lock", "ui/lock", {76, -86}, {58, 58});
+      cards_.push_back(&card);
+    }
+  }
+
+ protected:
+  void OnEnable() override {
+    for (int i = 0; i < BagesSystem::kCount; ++i) {
+      const bool won = i < BagesSystem::instance->countOfCompletedBages;
+      Image& bage = *cards_[i]->Find("bage")->Get<Image>();
+      cards_[i]->Get<Image>()->sprite = ui::CardSprite(won);
+      cards_[i]->Find("lock")->SetActive(!won);
+      bage.grayscale = !won;
+      bage.color.a = won ? 1 : 0.45f;
+    }
+  }
+
+ private:
+  std::vector<Object*> cards_;
+};
+
+}  // namespace
+
+int BagesSystem::CountBadges() {
+  if (ResetCount() > 0) return kCount;
+  return static_cast<int>(std::ranges::upper_bound(levelForGettingBages, LevelController::HighestFlowerLevel()) - levelForGettingBages.begin());
+}
+
+bool BagesSystem::CheckIsGettingBage() { return ResetCount() == 0 && std::ranges::binary_search(levelForGettingBages, LevelController::HighestFlowerLevel()); }
+
+void BagesSystem::OnStart() {
+  countOfCompletedBages = Saver::GetData(ConstantsValues::bagesCountKey);
+  CheckGettingBages();
+}
+
+void BagesSystem::CheckGettingBages() {
+  if (countOfCompletedBages == CountBadges()) return;
+  countOfCompletedBages = CountBadges();
+  Saver::SetData(ConstantsValues::bagesCountKey, countOfCompletedBages);
+}
+
+Object& AddBage(Object& parent, std::string name, Vec2 at) {
+  Object& bage = ui::Picture(parent, std::move(name), "garden/badge_1", at).object();
+  ui::Text(bage, "level", "", {}, {96, 0}, ui::kHeading.Sized(38)).style.wrap = false;
+  return bage;
+}
+
+void ShowBage(Object& bage, int index, int level) {
+  bage.Get<Image>()->sprite = LoadSprite(fmt::format("garden/badge_{}", index + 1));
+  Object& plate = *bage.children().front();
+  plate.position = kPlatePlaces[index];
+  plate.Get<Label>()->text = std::to_string(level);
+}
+
+BadgesTouchSystem::BadgesTouchSystem(Object& badgesWindow) : badgesWindow_(badgesWindow) {
+  object().Get<Touchable>()->clicked.Connect(this, &BadgesTouchSystem::OpenWindow);
+}
+
+void BadgesTouchSystem::OpenWindow() {
+  if (Input::Get().touchCount() > 1 || TutorialSystem::instance->CheckAccelerationRewindActiveTutorial()) return;
+  const bool atTop = LevelController::HighestFlowerLevel() == Limits::kFlowerLevels;
+  (atTop && resetWindow ? *resetWindow : badgesWindow_).Show();
+}
+
+Object& AddBadgesWindow(Object& windows) { return ui::AddWindow<BagesPanelController>(windows, "BadgesWindow").object(); }
+
+}  // namespace pg
