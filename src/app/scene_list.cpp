@@ -2,13 +2,18 @@
 
 #include "engine/engine.h"
 #include "frame/loading/preload_scene.h"
+#include "garden/garden_scene.h"
+#include "progression/progression.h"
 
 namespace pg {
 namespace {
 
-void BuildPreload(Object& scene) { BuildPreloadScene(scene); }
+void BuildPreload(Object& scene) {
+  BuildPreloadScene(scene);
+  AddProgressionSingletons();
+}
 
-void BuildGame(Object&) {}
+void BuildGame(Object& scene) { BuildGardenScene(scene); }
 
 }  // namespace
 

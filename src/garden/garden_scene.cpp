@@ -22,6 +22,7 @@
 #include "progression/level/level_controller.h"
 #include "progression/level/new_level_window.h"
 #include "progression/progression.h"
+#include "services/services.h"
 
 namespace pg {
 namespace {
@@ -61,7 +62,8 @@ void AddGuidance(const GardenScene& garden, UIManagerSystem& manager) {
   scripts.Add<DeleteTutorialController>(hands);
   scripts.Add<OpeningMechanicLogic>(garden.hud);
 
-  const auto& tutorial = scripts.Add<TutorialSystem>(*garden.overlay, *garden.hud.accelerationBtn, *garden.hud.rewindTimeBtn);
+  const auto& tutorial =
+      scripts.Add<TutorialSystem>(*garden.overlay, *garden.hud.accelerationBtn, *garden.hud.rewindTimeBtn);
   manager.tutorialOnScreen = [&tutorial] { return tutorial.CheckActiveTutorials(); };
   manager.tutorialHoldsButton = [&tutorial](const TouchController& button) {
     const bool pointedAt = (button.isAccelerationBtn && tutorial.openAccelerationTutorial.active()) ||
@@ -85,6 +87,7 @@ GardenScene BuildGardenScene(Object& scene) {
   garden.hud = BuildGardenHud(scripts, skeleton.hud);
   AddWindows(garden);
   AddGuidance(garden, skeleton.manager);
+  AddServicesToGarden(scripts, skeleton.windows);
   AddProgression(garden);
   return garden;
 }

@@ -17,7 +17,9 @@ OpeningMechanicLogic::OpeningMechanicLogic(const GardenHud& hud) {
 
 void OpeningMechanicLogic::AddGate(Object& button, int level) {
   // Beside the button rather than on it, so that it does not fade with it.
-  Object& lock = ui::Picture(*button.parent(), button.name + "Lock", "ui/lock", button.position + button.size() * 0.3f, {58, 58}).object();
+  Object& lock =
+      ui::Picture(*button.parent(), button.name + "Lock", "ui/lock", button.position + button.size() * 0.3f, {58, 58})
+          .object();
   gates_.push_back({button, level, lock});
 }
 

@@ -5,6 +5,8 @@
 #include <iomanip>
 #include <iostream>
 #include <sstream>
+#include "core/saver.h"
+#include "playtest/garden_setup.h"
 
 namespace pg {
 namespace {
@@ -143,6 +145,16 @@ class Interpreter {
       {"set KEY int VALUE", [this](auto& a) { Set(a[0], ToNumber<int>(a[1])); }},
       {"set KEY float VALUE", [this](auto& a) { Set(a[0], ToNumber<float>(a[1])); }},
       {"set KEY text VALUE", [this](auto& a) { Set(a[0], a[1]); }},
+      {"garden LEVEL",
+       [this](auto& a) {
+         const int level = ToNumber<int>(a[0]);
+         SetUpGarden(session_, {.level = level, .pots = {level}});
+       }},
+      {"garden LEVEL BEDS POTS",
+       [this](auto& a) {
+         SetUpGarden(session_, {.level = ToNumber<int>(a[0]), .beds = ParseSlots(a[1]), .pots = ParseSlots(a[2])});
+       }},
+      {"delete KEY", [this](auto& a) { session_.WithPreferences([&](Preferences&) { Saver::DeleteKey(a[0]); }); }},
       {"get KEY", [this](auto& a) { output_ << a[0] << '=' << ToText(Stored(a[0]).value_or("")) << std::endl; }},
       {"clock TIME", [this](auto& a) { MoveClock(a[0]); }},
       {"network on", [this](auto&) { session_.outside().reachable = true; }},

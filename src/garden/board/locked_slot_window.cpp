@@ -48,7 +48,8 @@ void LockedSlotWindow::OnEnable() {
 
 Object& AddLockedSlotWindow(Object& windows, SlotKind kind) {
   const SlotLook& look = LookOf(kind);
-  const ui::Window window = ui::AddWindow(windows, look.windowName, {.title = look.title, .size = {860, 940}, .tone = ui::Tone::Green});
+  const ui::Window window =
+      ui::AddWindow(windows, look.windowName, {.title = look.title, .size = {860, 940}, .tone = ui::Tone::Green});
   window.root.Add<LockedSlotWindow>(kind, window.panel);
   return window.root;
 }

@@ -215,8 +215,9 @@ void OpenFlowerStorage::DestroyAndCreateFlowersForReset() {
 }
 
 void OpenFlowerStorage::SetNewStorageData(const TotalCloudSaver& cloudSaver) {
-  record_ = {cloudSaver.isOpenedFlowerbedsCloud, cloudSaver.isBusyFlowerbedsCloud, cloudSaver.flowerbedsFlowerLevelCloud,
-             cloudSaver.isBoxCloud, cloudSaver.isOpenedFlowerPotsCloud, cloudSaver.isBusyFlowerPotsCloud,
+  record_ = {cloudSaver.isOpenedFlowerbedsCloud,    cloudSaver.isBusyFlowerbedsCloud,
+             cloudSaver.flowerbedsFlowerLevelCloud, cloudSaver.isBoxCloud,
+             cloudSaver.isOpenedFlowerPotsCloud,    cloudSaver.isBusyFlowerPotsCloud,
              cloudSaver.flowerPotsFlowerLevelCloud};
   Widen(record_);
   slotsAreCurrent_ = false;

@@ -63,7 +63,9 @@ std::vector<bool> FlowerbedsController::CheckIsBusyFlowerbeds() const { return B
 
 Flowerbed* FlowerbedsController::ReturnFreeFlowerbedObject() const { return First(flowersbedsArray, IsFree); }
 
-std::vector<int> FlowerbedsController::ReturnLevelOfFlowersInFlowerbeds() const { return SortedLevels(flowersbedsArray); }
+std::vector<int> FlowerbedsController::ReturnLevelOfFlowersInFlowerbeds() const {
+  return SortedLevels(flowersbedsArray);
+}
 
 std::vector<int> FlowerbedsController::CheckAllLevelsInFlowerbeds() const { return AllLevels(flowersbedsArray); }
 
@@ -71,7 +73,9 @@ bool FlowerbedsController::CheckIfBoxesExist() const {
   return First(flowersbedsArray, [](const Flowerbed* bed) { return bed->state.isBox; }) != nullptr;
 }
 
-Flowerbed* FlowerbedsController::ReturnFlowerbedByLevel(int level) const { return First(flowersbedsArray, HoldsLevel(level)); }
+Flowerbed* FlowerbedsController::ReturnFlowerbedByLevel(int level) const {
+  return First(flowersbedsArray, HoldsLevel(level));
+}
 
 int FlowerbedsController::ReturnNextLvlForOpeningFlowerbed() const {
   return LevelUpRewardController::ReturnLevelForOpeningFlowerbed(CountEarnedFlowerbeds());
@@ -116,11 +120,15 @@ double FlowerPotsController::CountRewindIncomeFromFlowerPots() const {
   return total;
 }
 
-std::vector<int> FlowerPotsController::ReturnLevelOfFlowersInFlowerPots() const { return SortedLevels(flowersPotsArray); }
+std::vector<int> FlowerPotsController::ReturnLevelOfFlowersInFlowerPots() const {
+  return SortedLevels(flowersPotsArray);
+}
 
 std::vector<int> FlowerPotsController::CheckAllLevelsInFlowerPots() const { return AllLevels(flowersPotsArray); }
 
-FlowerPot* FlowerPotsController::ReturnFlowerpotByLevel(int level) const { return First(flowersPotsArray, HoldsLevel(level)); }
+FlowerPot* FlowerPotsController::ReturnFlowerpotByLevel(int level) const {
+  return First(flowersPotsArray, HoldsLevel(level));
+}
 
 int FlowerPotsController::ReturnNextLvlForOpeningFlowerpot() const {
   return LevelUpRewardController::ReturnLevelForOpeningFlowerpot(CountEarnedFlowerpots());

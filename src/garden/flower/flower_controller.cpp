@@ -26,14 +26,19 @@ void Stretch(Object& body, float tall, float size = 1) { body.scale = Vec2{2 - t
 /// An amount of coins that rises from a flower and fades; it stays behind when the flower is picked up.
 void FloatCoins(Object& holder, double amount, Vec2 drift, const ui::Style& style) {
   const Vec2 start = holder.position + kHead;
-  Object& label = ui::Amount(*holder.parent(), "income", "ui/coin", BigSumFormatter::FormatEveryThirdPower(amount), start, {250, style.size * 1.3f}, style).object();
+  Object& label = ui::Amount(*holder.parent(), "income", "ui/coin", BigSumFormatter::FormatEveryThirdPower(amount),
+                             start, {250, style.size * 1.3f}, style)
+                      .object();
   label.order = kCoinLabelOrder;
   label.scale = {};
-  TweenValue(&label, 1.1f, [&label, start, drift](float t) {
-    label.position = start + drift * Eased(Ease::OutCubic, t);
-    label.scale = Vec2::All(Eased(Ease::OutBack, std::min(t * 4, 1.0f)));
-    label.alpha = std::min((1 - t) * 4, 1.0f);
-  }).With(Ease::Linear).OnComplete(&label, [&label] { Destroy(label); });
+  TweenValue(&label, 1.1f,
+             [&label, start, drift](float t) {
+               label.position = start + drift * Eased(Ease::OutCubic, t);
+               label.scale = Vec2::All(Eased(Ease::OutBack, std::min(t * 4, 1.0f)));
+               label.alpha = std::min((1 - t) * 4, 1.0f);
+             })
+      .With(Ease::Linear)
+      .OnComplete(&label, [&label] { Destroy(label); });
 }
 
 }  // namespace
@@ -50,20 +55,31 @@ FlowerController::FlowerController(int level, Sprite picture)
 }
 
 void FlowerController::AddClips() {
-  animator_.Add({.name = "Idle", .length = Random::Looks().Float(3.2f, 4.4f), .pose = [this](float t) {
-    plant_.rotation = 2.2f * Wave(t);
-    Stretch(plant_, 1 + 0.012f * Wave(2 * t));
-  }, .loop = true, .layer = kSwayLayer});
+  animator_.Add({.name = "Idle",
+                 .length = Random::Looks().Float(3.2f, 4.4f),
+                 .pose =
+                     [this](float t) {
+                       plant_.rotation = 2.2f * Wave(t);
+                       Stretch(plant_, 1 + 0.012f * Wave(2 * t));
+                     },
+                 .loop = true,
+                 .layer = kSwayLayer});
   animator_.Add({.name = "Grow", .length = 0.55f, .pose = [this](float t) {
-    Stretch(body_, Curve(t, {{0, 1}, {0.4f, 1.2f}, {0.7f, 0.92f}, {1, 1}}), Curve(t, {{0, 0.2f}, {0.45f, 1}, {1, 1}}));
-    levelTag_.scale = Vec2::All(Eased(Ease::OutBack, t));
-  }});
+                   Stretch(body_, Curve(t, {{0, 1}, {0.4f, 1.2f}, {0.7f, 0.92f}, {1, 1}}),
+                           Curve(t, {{0, 0.2f}, {0.45f, 1}, {1, 1}}));
+                   levelTag_.scale = Vec2::All(Eased(Ease::OutBack, t));
+                 }});
   animator_.Add({.name = "Merge", .length = 0.6f, .pose = [this](float t) {
-    Stretch(body_, Curve(t, {{0, 0.7f}, {0.3f, 1.15f}, {0.6f, 0.92f}, {1, 1}}), Curve(t, {{0, 0.6f}, {0.3f, 1.25f}, {0.7f, 1}, {1, 1}}));
-    levelTag_.scale = Vec2::All(Curve(t, {{0, 0.6f}, {0.35f, 1.35f}, {1, 1}}));
-  }});
-  animator_.Add({.name = "Land", .length = 0.3f, .pose = [this](float t) { Stretch(body_, Curve(t, {{0, 1}, {0.3f, 0.87f}, {0.7f, 1.04f}, {1, 1}})); }});
-  animator_.Add({.name = "Income", .length = 0.5f, .pose = [this](float t) { Stretch(body_, Curve(t, {{0, 1}, {0.2f, 0.93f}, {0.5f, 1.08f}, {1, 1}})); }});
+                   Stretch(body_, Curve(t, {{0, 0.7f}, {0.3f, 1.15f}, {0.6f, 0.92f}, {1, 1}}),
+                           Curve(t, {{0, 0.6f}, {0.3f, 1.25f}, {0.7f, 1}, {1, 1}}));
+                   levelTag_.scale = Vec2::All(Curve(t, {{0, 0.6f}, {0.35f, 1.35f}, {1, 1}}));
+                 }});
+  animator_.Add({.name = "Land", .length = 0.3f, .pose = [this](float t) {
+                   Stretch(body_, Curve(t, {{0, 1}, {0.3f, 0.87f}, {0.7f, 1.04f}, {1, 1}}));
+                 }});
+  animator_.Add({.name = "Income", .length = 0.5f, .pose = [this](float t) {
+                   Stretch(body_, Curve(t, {{0, 1}, {0.2f, 0.93f}, {0.5f, 1.08f}, {1, 1}}));
+                 }});
 }
 
 void FlowerController::SetCurrentStorage(FlowerStorage& newStorage) {
@@ -95,7 +111,9 @@ void FlowerController::PlayMergeAnimation() {
   animator_.Trigger("Merge");
 }
 
-void FlowerController::PlayMergeParticleSystem() { PlayMergeBurst(currentStorage_->object(), currentStorage_->parentForFlowers.position + kHead * 0.8f); }
+void FlowerController::PlayMergeParticleSystem() {
+  PlayMergeBurst(currentStorage_->object(), currentStorage_->parentForFlowers.position + kHead * 0.8f);
+}
 
 void FlowerController::PlayLandingAnimation() { animator_.Trigger("Land"); }
 

@@ -22,7 +22,8 @@ Task<Sprite> FlowersPrefabAndSprites::GetFlowerPrefab(int index) {
 Sprite FlowersPrefabAndSprites::FlowerSprite(int level) { return ItemSprite(ItemKind::Flower, level); }
 
 void FlowersPrefabAndSprites::OnStart() {
-  Every(kReleaseSeconds, kReleaseSeconds, [this] { Unload(1, kReleaseUpTo[LevelController::HighestFlowerLevel() / 10]); });
+  Every(kReleaseSeconds, kReleaseSeconds,
+        [this] { Unload(1, kReleaseUpTo[LevelController::HighestFlowerLevel() / 10]); });
 }
 
 void FlowersPrefabAndSprites::Unload(int startValue, int maxValue) {

@@ -10,9 +10,9 @@
 #include "garden/tutorial/tutorial_system.h"
 #include "progression/level/level_controller.h"
 #include "progression/level/level_player_system.h"
-#include "progression/reset/reset_progress_controller.h"
-#include "progression/quests/daily_quests_system.h"
 #include "progression/quests/achievement_system.h"
+#include "progression/quests/daily_quests_system.h"
+#include "progression/reset/reset_progress_controller.h"
 
 namespace pg {
 namespace {
@@ -55,7 +55,7 @@ void MergeFlower::Merge(FlowerController& target, FlowerController& dragged) {
   ResetProgressController::instance->ShowResetWindow(newLevel);
   LevelController::InvokeChangeHighestLevel(newLevel);
   DailyQuestsSystem::instance->IncrementDailyQuestByParameter(ConstantsValues::dailyQuestMerge);
-AchievementSystem::instance->CheckSpawnFlowerLevelForAchievement(newLevel);
+  AchievementSystem::instance->CheckSpawnFlowerLevelForAchievement(newLevel);
   OpenFlowerStorage::instance->SetOpenedAndBusyFlowerBedForSaving();
   LevelPlayerSystem::InvokeChangeLevelProgress();
 }

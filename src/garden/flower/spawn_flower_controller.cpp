@@ -10,7 +10,9 @@ namespace pg {
 
 Task<> SpawnFlowerController::SpawnFlowers(int level) { return Spawn(level, &FlowerController::PlayGrowAnimation); }
 
-Task<> SpawnFlowerController::SpawnFlowersAtStart(int level) { return Spawn(level, &FlowerController::PlayIdleAnimationAtStart); }
+Task<> SpawnFlowerController::SpawnFlowersAtStart(int level) {
+  return Spawn(level, &FlowerController::PlayIdleAnimationAtStart);
+}
 
 Task<> SpawnFlowerController::SpawnFlowersByMerging(int level) {
   PlaySound(ConstantsValues::mergeSound);

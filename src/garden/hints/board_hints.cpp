@@ -27,7 +27,9 @@ bool WindowIsOpen() { return UIManagerSystem::instance->CheckIfAnyOfWindowIsActi
 ui::Spot SpotOn(const FlowerStorage& slot) { return {slot.parentForFlowers, {0, -50}}; }
 
 BoardHints::BoardHints(Object& hands)
-    : mergeHand_(hands.AddChild("mergeHint").Add<HintHand>()), buyHand_(hands.AddChild("quickBuyHint").Add<HintHand>()), tapHand_(hands.AddChild("tapHint").Add<HintHand>()) {}
+    : mergeHand_(hands.AddChild("mergeHint").Add<HintHand>()),
+      buyHand_(hands.AddChild("quickBuyHint").Add<HintHand>()),
+      tapHand_(hands.AddChild("tapHint").Add<HintHand>()) {}
 
 void BoardHints::OnStart() {
   tapHintShown_ = Saver::HasKey(ConstantsValues::clickIncomeTutKey);
@@ -43,7 +45,9 @@ void BoardHints::FindFirstLevel() {
   const FlowerbedsController& beds = *FlowerbedsController::instance;
   for (const int level : {1, 2}) {
     std::vector<Flowerbed*> twins;
-    std::ranges::copy_if(beds.flowersbedsArray, std::back_inserter(twins), [level](const Flowerbed* bed) { return bed->flower() && bed->flower()->currentLevel == level; });
+    std::ranges::copy_if(beds.flowersbedsArray, std::back_inserter(twins), [level](const Flowerbed* bed) {
+      return bed->flower() && bed->flower()->currentLevel == level;
+    });
     if (twins.size() >= 2) return mergeHand_.ShowDrag(SpotOn(*twins.front()), SpotOn(*twins.back()));
   }
   if (beds.CheckFreeFlowerbeds() && DeleteFlowerSystem::instance->CheckActiveBuyBtn()) {

@@ -61,12 +61,14 @@ void HardCurrency::OpenMarket(bool status) {
 }
 
 void HardCurrency::SetTotalHardCurrencyText() {
-  if (totalHardCurrencyText) totalHardCurrencyText->text = BigSumFormatter::FormatEveryThirdPower(TotalHardCurrencyValue());
+  if (totalHardCurrencyText)
+    totalHardCurrencyText->text = BigSumFormatter::FormatEveryThirdPower(TotalHardCurrencyValue());
 }
 
 Object& AddCrystalCounter(Object& scripts, Object& parent, Vec2 at, bool plus) {
   const BuildScope building;
-  const ui::Counter counter = ui::AddCounter(parent, "crystalCounter", "ui/crystal", at, plus ? kCounterWidth : kCounterWidth - 40, plus);
+  const ui::Counter counter =
+      ui::AddCounter(parent, "crystalCounter", "ui/crystal", at, plus ? kCounterWidth : kCounterWidth - 40, plus);
   HardCurrency& crystals = scripts.Add<HardCurrency>();
   crystals.totalHardCurrencyText = counter.label;
   counter.root.Add<CrystalFlyAnimController>(crystals, counter.icon.object());

@@ -35,7 +35,8 @@ class HardCurrency : public Singleton<HardCurrency> {
   void OnStart() override;
 };
 
-/// Puts a `HardCurrency` on `scripts` and builds its counter, which carries the `CrystalFlyAnimController`. It is 250 x 88, or 290 wide with its "plusBtn".
+/// Puts a `HardCurrency` on `scripts` and builds its counter, which carries the `CrystalFlyAnimController`. It is 250 x
+/// 88, or 290 wide with its "plusBtn".
 Object& AddCrystalCounter(Object& scripts, Object& parent, Vec2 at, bool plus = false);
 
 }  // namespace pg

@@ -3,10 +3,10 @@
 #include "garden/board/slot.h"
 #include "garden/flower/flower_controller.h"
 #include "garden/income/soft_currency.h"
-#include "progression/level/level_controller.h"
-#include "services/analytics/analytics_helper.h"
 #include "progression/boosters/acceleration_time_system.h"
 #include "progression/boosters/timed_factor.h"
+#include "progression/level/level_controller.h"
+#include "services/analytics/analytics_helper.h"
 
 namespace pg {
 namespace {
@@ -17,12 +17,16 @@ constexpr float kResetBonus = 0.1f;
 }  // namespace
 
 FlowerData::FlowerData(int level)
-    : performance(FlowerStats().performance[level - 1]), frequency(FlowerStats().frequency[level - 1]), resetCount(ResetCount()) {}
+    : performance(FlowerStats().performance[level - 1]),
+      frequency(FlowerStats().frequency[level - 1]),
+      resetCount(ResetCount()) {}
 
 double FlowerData::ReturnResetBonus() const { return performance * (kResetBonus * static_cast<float>(resetCount)); }
 
-double FlowerData::CountIncomePerSecond(float boost, float extraBonus, float extraPerformance, float vipSpeedBonus) const {
-  const double rate = (performance + ReturnResetBonus()) * extraPerformance / (frequency * boost * extraBonus * vipSpeedBonus);
+double FlowerData::CountIncomePerSecond(float boost, float extraBonus, float extraPerformance,
+                                        float vipSpeedBonus) const {
+  const double rate =
+      (performance + ReturnResetBonus()) * extraPerformance / (frequency * boost * extraBonus * vipSpeedBonus);
   const double rounded = std::nearbyint(rate * 100) / 100;
   return rounded > std::numeric_limits<float>::max() ? rounded : static_cast<float>(rounded);
 }
@@ -30,8 +34,9 @@ double FlowerData::CountIncomePerSecond(float boost, float extraBonus, float ext
 void ProduceIncome::OnEnable() {
   boostValue = extraAccelerationValue = extraPerformanceValue = vipFrequencyBonus = 1;
   Listen(AccelerationTimeSystem::ChangeBoost, [this](float factor) { boostValue = factor; });
-Listen(AccelerationTimeSystem::ChangeExtraAcceleration, [this](float factor) { extraAccelerationValue = factor; });
-Listen(ExtraFlowerPerformanceSystem::ChangeExtraPerformance, [this](float factor) { extraPerformanceValue = factor; });
+  Listen(AccelerationTimeSystem::ChangeExtraAcceleration, [this](float factor) { extraAccelerationValue = factor; });
+  Listen(ExtraFlowerPerformanceSystem::ChangeExtraPerformance,
+         [this](float factor) { extraPerformanceValue = factor; });
   Listen(ChangeVipSpeedBonus, [this](float factor) { vipFrequencyBonus = factor; });
 }
 
@@ -44,7 +49,8 @@ void ProduceIncome::Update() {
   if (!currentFlower_ || !pot_.state.isBusy) return;
   incomeTimer -= Time::delta();
   if (incomeTimer < 0) Pay();
-  currentIncomePerSecond = currentFlower_->data.CountIncomePerSecond(boostValue, extraAccelerationValue, extraPerformanceValue, vipFrequencyBonus);
+  currentIncomePerSecond = currentFlower_->data.CountIncomePerSecond(boostValue, extraAccelerationValue,
+                                                                     extraPerformanceValue, vipFrequencyBonus);
 }
 
 void ProduceIncome::Pay() {

@@ -23,10 +23,13 @@ constexpr float kMaxGreen = 0.7f;
 }  // namespace
 
 SoftCurrency::SoftCurrency(Label& totalSoftCurrencyText, Label& softCurrencyPerSecondText)
-    : totalSoftCurrencyText_(totalSoftCurrencyText), softCurrencyPerSecondText_(softCurrencyPerSecondText), normColor_(softCurrencyPerSecondText.color) {}
+    : totalSoftCurrencyText_(totalSoftCurrencyText),
+      softCurrencyPerSecondText_(softCurrencyPerSecondText),
+      normColor_(softCurrencyPerSecondText.color) {}
 
 void SoftCurrency::OnCreate() {
-  if (Saver::HasKey(ConstantsValues::totalSoftValueKey)) CountExtraCoinsAndBoxesController::instance->CountExtraIncome();
+  if (Saver::HasKey(ConstantsValues::totalSoftValueKey))
+    CountExtraCoinsAndBoxesController::instance->CountExtraIncome();
   LoadSoftCurrency();
 }
 
@@ -73,7 +76,9 @@ void SoftCurrency::LoadSoftCurrency() {
   SetTotalSoftCurrencyText();
 }
 
-void SoftCurrency::SetTotalSoftCurrencyText() { totalSoftCurrencyText_.text = BigSumFormatter::FormatEveryThirdPower(totalSoftCurrencyValue_); }
+void SoftCurrency::SetTotalSoftCurrencyText() {
+  totalSoftCurrencyText_.text = BigSumFormatter::FormatEveryThirdPower(totalSoftCurrencyValue_);
+}
 
 void SoftCurrency::SetAndShowSoftIncomePerSecond(double incomeFromClick) {
   const double rate = FlowerPotsController::instance->CountTotalSoftIncomePerSecond() + incomeFromClick;

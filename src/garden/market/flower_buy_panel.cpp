@@ -62,8 +62,11 @@ void FlowerBuyPanel::ShowFlower() {
   flowerImage_.sprite = FlowersPrefabAndSprites::FlowerSprite(idPanel_);
   flowerImage_.color = known ? Color() : kSilhouette;
   ui::SetKey(description_, "market_flower_level", {std::to_string(idPanel_)});
-  ui::SetKey(earningsPerSec_, "flower_earning_sec", {BigSumFormatter::FormatEveryThirdPower(data.performance / data.frequency)});
-  buyBtn_.icon.sprite = LoadSprite(sale_ == Sale::Coins ? "ui/coin" : sale_ == Sale::Crystals ? "ui/crystal" : "ui/lock");
+  ui::SetKey(earningsPerSec_, "flower_earning_sec",
+             {BigSumFormatter::FormatEveryThirdPower(data.performance / data.frequency)});
+  buyBtn_.icon.sprite = LoadSprite(sale_ == Sale::Coins      ? "ui/coin"
+                                   : sale_ == Sale::Crystals ? "ui/crystal"
+                                                             : "ui/lock");
   buyBtn_.skin.activeSpriteBtn = ui::Toned("ui/button", sale_ == Sale::Crystals ? ui::Tone::Blue : ui::Tone::Green);
   SetFlowerPrice();
 }
@@ -73,12 +76,8 @@ void FlowerBuyPanel::SetFlowerPrice() {
     case Sale::Coins:
       buyBtn_.label.text = BigSumFormatter::FormatEveryThirdPower(MarketWindow::instance->CountCurrentPrice(idPanel_));
       break;
-    case Sale::Crystals:
-      buyBtn_.label.text = std::to_string(hardPrice_);
-      break;
-    case Sale::None:
-      buyBtn_.label.text = "?";
-      break;
+    case Sale::Crystals: buyBtn_.label.text = std::to_string(hardPrice_); break;
+    case Sale::None: buyBtn_.label.text = "?"; break;
   }
   CheckIfSoftCurrencyEnoughtToBuy();
 }
@@ -90,14 +89,16 @@ void FlowerBuyPanel::CheckIfSoftCurrencyEnoughtToBuy() {
     buyBtn_.interactable = true;
     return;
   }
-  buyBtn_.SetAvailable(sale_ == Sale::Coins && SoftCurrency::instance->TotalSoftCurrencyValue() >= MarketWindow::instance->CountCurrentPrice(idPanel_));
+  buyBtn_.SetAvailable(sale_ == Sale::Coins && SoftCurrency::instance->TotalSoftCurrencyValue() >=
+                                                   MarketWindow::instance->CountCurrentPrice(idPanel_));
 }
 
 void FlowerBuyPanel::BuyFlower() {
   if (!FlowerbedsController::instance->CheckFreeFlowerbeds()) return ShowNoSpacePopup();
   if (sale_ == Sale::Crystals) return BuyWithCrystals();
   MarketWindow& market = *MarketWindow::instance;
-  if (sale_ != Sale::Coins || SoftCurrency::instance->TotalSoftCurrencyValue() < market.CountCurrentPrice(idPanel_)) return;
+  if (sale_ != Sale::Coins || SoftCurrency::instance->TotalSoftCurrencyValue() < market.CountCurrentPrice(idPanel_))
+    return;
   market.BuyWithCoins(idPanel_);
   ui::Pop(flowerImage_.object());
 }
@@ -113,7 +114,8 @@ void FlowerBuyPanel::BuyWithCrystals() {
 }
 
 MarketWindowController::MarketWindowController() {
-  const ui::Window window = ui::MakeWindow(object(), {.title = "market_title", .size = {1000, 1520}, .at = {0, 60}, .tone = ui::Tone::Green});
+  const ui::Window window =
+      ui::MakeWindow(object(), {.title = "market_title", .size = {1000, 1520}, .at = {0, 60}, .tone = ui::Tone::Green});
   list_ = &ui::List(window.panel, "rows", {0, 44}, {884, 1300}, kRowSpacing);
   ui::Picture(window.panel, "awning", "garden/market_awning", {0, -672});
   ui::Sparkles(window.panel, {0, -690}, {900, 120});

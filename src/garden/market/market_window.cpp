@@ -33,9 +33,13 @@ double GrowthFactor(int purchases) {
 
 }  // namespace
 
-int MarketWindow::MaxLevelForCoins() { return std::clamp(FlowerStats().maxFlowerLevelBoughtByCoins[PlayerLevel() - 1], 1, Limits::kFlowerLevels); }
+int MarketWindow::MaxLevelForCoins() {
+  return std::clamp(FlowerStats().maxFlowerLevelBoughtByCoins[PlayerLevel() - 1], 1, Limits::kFlowerLevels);
+}
 
-int MarketWindow::CountLastIndex() { return std::clamp(PlayerLevel() + kRowsAbovePlayer, kRows, Limits::kFlowerLevels); }
+int MarketWindow::CountLastIndex() {
+  return std::clamp(PlayerLevel() + kRowsAbovePlayer, kRows, Limits::kFlowerLevels);
+}
 
 int MarketWindow::CountStartIndex(int last) { return std::max(last - kRows + 1, 1); }
 
@@ -45,7 +49,8 @@ void MarketWindow::OnCreate() {
   std::optional<FlowerPriceSaver> record;
   if (hasMainFile) {
     record = LoadFlowerPriceData();
-  } else if (CheckFileExistingByFileName(ConstantsValues::backupFlowerPriceFileName) && PlayerLevel() >= kLevelForBackup) {
+  } else if (CheckFileExistingByFileName(ConstantsValues::backupFlowerPriceFileName) &&
+             PlayerLevel() >= kLevelForBackup) {
     record = LoadFlowerPriceBackup();
   }
   if (record) countOfFlowerBuying = record->flowerCountOfBuying;
@@ -62,7 +67,8 @@ void MarketWindow::OnEnable() {
 }
 
 double MarketWindow::CountCurrentPrice(int level) const {
-  const double price = FlowerStats().price[level - 1] * GrowthFactor(countOfFlowerBuying[level - 1]) * extraDiscountValue_;
+  const double price =
+      FlowerStats().price[level - 1] * GrowthFactor(countOfFlowerBuying[level - 1]) * extraDiscountValue_;
   return std::min(std::nearbyint(price * 10) / 10, std::numeric_limits<double>::max());
 }
 
@@ -78,7 +84,8 @@ void MarketWindow::BuyWithCoins(int level) {
 
 void MarketWindow::MakeBuyBtnsInteractableByMaxFlowerLevel() {
   const int coinMax = MaxLevelForCoins();
-  const int crystalRows = std::min<int>(FlowerStats().countOfFlowerLevelBoughtByCrystals[PlayerLevel() - 1], std::size(kPriceHard));
+  const int crystalRows =
+      std::min<int>(FlowerStats().countOfFlowerLevelBoughtByCrystals[PlayerLevel() - 1], std::size(kPriceHard));
   int level = CountStartIndex(CountLastIndex());
   for (FlowerBuyPanel* row : flowerBuyPanel) {
     if (level <= coinMax) {

@@ -46,7 +46,8 @@ void QuickBuy::SetPriceAndCheckEnoughMoney() {
 
 void QuickBuy::UpdateBtnStatus() {
   const bool open = LevelController::HasOpened(LevelUpRewardController::levelForOpeningMarket);
-  OpeningMechanicLogic::BlockUnblockMechanicByParametr(open && currentPrice <= SoftCurrency::instance->TotalSoftCurrencyValue(), quickBuyBtn.object());
+  OpeningMechanicLogic::BlockUnblockMechanicByParametr(
+      open && currentPrice <= SoftCurrency::instance->TotalSoftCurrencyValue(), quickBuyBtn.object());
 }
 
 void QuickBuy::BuyFlower() {
@@ -61,7 +62,8 @@ void QuickBuy::BuyFlower() {
 
 void QuickBuy::CheckBuyTutorial() {
   TutorialSystem& tutorial = *TutorialSystem::instance;
-  if (TutorialSystem::Complete(tutorial.buyFlowerTutorial, ConstantsValues::buyFlowerTutKey)) tutorial.CheckIfOpenBoxesTutorialCompleted();
+  if (TutorialSystem::Complete(tutorial.buyFlowerTutorial, ConstantsValues::buyFlowerTutKey))
+    tutorial.CheckIfOpenBoxesTutorialCompleted();
 }
 
 }  // namespace pg

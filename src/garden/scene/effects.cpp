@@ -43,7 +43,8 @@ void PlayMergeBurst(Object& slot, Vec2 at) {
 }
 
 void PlayPuff(Object& slot) {
-  AddEffect(slot, {0, -20}, {.sprites = {LoadSprite("garden/puff")},
+  AddEffect(slot, {0, -20},
+            {.sprites = {LoadSprite("garden/puff")},
              .colors = {Color::Hex(0xFFFFFF), Color::Hex(0xFFF1CE)},
              .burst = 9,
              .area = {80, 30},

@@ -29,7 +29,8 @@ Object* AddFeatureButton(Object& hud, std::string name, const char* icon, Vec2 a
 void AddCoinCounter(Object& scripts, Object& hud) {
   constexpr float kX = 20;
   Object& line = ui::Picture(hud, "incomeLine", "garden/income_plate", {kX + 6, kCounterRow + 64}).object();
-  Label& perSecond = ui::Text(line, "softCurrencyPerSecondText", "", {0, 6}, {250, 46}, ui::kHeading.Sized(32).Colored(kIncomeColor));
+  Label& perSecond =
+      ui::Text(line, "softCurrencyPerSecondText", "", {0, 6}, {250, 46}, ui::kHeading.Sized(32).Colored(kIncomeColor));
   perSecond.style.wrap = false;
   const ui::Counter coins = ui::AddCounter(hud, "coinCounter", "ui/coin", {kX, kCounterRow}, 330);
   scripts.Add<SoftCurrency>(coins.label, perSecond);
@@ -56,8 +57,10 @@ GardenHud BuildGardenHud(Object& scripts, Object& hud) {
   parts.extraIncomeTimerPlace = &hud.AddChild("extraIncomeTimerPlace", {76, kTopRow + 84}, kTimerSize);
 
   ui::Picture(hud, "shelf", "garden/shelf", {0, kCanvas.max.y}).object().pivot = {0.5, 1};
-  parts.accelerationBtn = AddFeatureButton(hud, "accelerationBtn", "progression/icon_acceleration", {-450, kShelfRow}, kShelfButton);
-  parts.rewindTimeBtn = AddFeatureButton(hud, "rewindTimeBtn", "progression/icon_rewind", {-290, kShelfRow}, kShelfButton);
+  parts.accelerationBtn =
+      AddFeatureButton(hud, "accelerationBtn", "progression/icon_acceleration", {-450, kShelfRow}, kShelfButton);
+  parts.rewindTimeBtn =
+      AddFeatureButton(hud, "rewindTimeBtn", "progression/icon_rewind", {-290, kShelfRow}, kShelfButton);
   parts.marketBtn = AddFeatureButton(hud, "marketBtn", "garden/icon_market", {290, kShelfRow}, kShelfButton);
   parts.shopBtn = AddFeatureButton(hud, "shopBtn", "garden/icon_shop", {450, kShelfRow}, kShelfButton);
   const QuickBuy& quickBuy = scripts.Add<QuickBuy>(hud, Vec2{0, kShelfRow - 4});

@@ -11,14 +11,34 @@ namespace {
 
 // Slots open in this order, so the garden grows outward from the middle.
 constexpr std::array<Vec2, Limits::kFlowerbeds> kBedPlaces{{
-    {-100, 25}, {100, 25}, {-300, 25}, {300, 25},                 //
-    {0, 210}, {-200, 210}, {200, 210}, {-400, 210}, {400, 210},   //
-    {-100, 395}, {100, 395}, {-300, 395}, {300, 395},             //
-    {-400, 580}, {400, 580}, {-200, 580}, {200, 580},
+    {-100, 25},
+    {100, 25},
+    {-300, 25},
+    {300, 25},  //
+    {0, 210},
+    {-200, 210},
+    {200, 210},
+    {-400, 210},
+    {400, 210},  //
+    {-100, 395},
+    {100, 395},
+    {-300, 395},
+    {300, 395},  //
+    {-400, 580},
+    {400, 580},
+    {-200, 580},
+    {200, 580},
 }};
 constexpr std::array<Vec2, Limits::kFlowerPots> kPotPlaces{{
-    {0, -262}, {-200, -262}, {200, -262}, {-400, -262}, {400, -262},  //
-    {-100, -410}, {100, -410}, {-300, -410}, {300, -410},
+    {0, -262},
+    {-200, -262},
+    {200, -262},
+    {-400, -262},
+    {400, -262},  //
+    {-100, -410},
+    {100, -410},
+    {-300, -410},
+    {300, -410},
 }};
 constexpr Vec2 kSlotSize{200, 186};
 constexpr Vec2 kBedSoil{0, 2};
@@ -36,7 +56,9 @@ struct Cloud {
 constexpr Cloud kClouds[] = {{-790, 0.7f, 170, 0.2f}, {-730, 1, 120, 0.55f}, {-870, 0.85f, 145, 0.85f}};
 
 void Loop(Object& object, float seconds, float start, std::function<void(float)> pose) {
-  object.Add<Animator>().Add({.name = "Loop", .length = seconds, .pose = std::move(pose), .loop = true}).Trigger("Loop", start);
+  object.Add<Animator>()
+      .Add({.name = "Loop", .length = seconds, .pose = std::move(pose), .loop = true})
+      .Trigger("Loop", start);
 }
 
 void AddCloud(Object& world, const Cloud& cloud) {
@@ -93,7 +115,8 @@ Object& AddBeds(Object& world) {
 Object& AddPots(Object& world) {
   Object& pots = world.AddChild("pots");
   for (const Vec2 at : kPotPlaces) {
-    Object& slot = AddSlot(pots, pots.children().empty() ? FlowerPot::kTutorialPotName : "FlowerPot", at, "garden/pot_locked", "garden/pot");
+    Object& slot = AddSlot(pots, pots.children().empty() ? FlowerPot::kTutorialPotName : "FlowerPot", at,
+                           "garden/pot_locked", "garden/pot");
     slot.Add<SpawnFlowerController>(slot.Add<FlowerPot>(kPotSoil));
   }
   return pots;

@@ -28,7 +28,8 @@ constexpr int kManyBuys = 33;
 }  // namespace
 
 DeleteFlowerSystem::DeleteFlowerSystem(Object& quickBuyBtn)
-    : quickBuyBtn_(quickBuyBtn), deleteBtn_(ui::Picture(*quickBuyBtn.parent(), "deleteBtn", "garden/sell_zone", quickBuyBtn.position).object()) {
+    : quickBuyBtn_(quickBuyBtn),
+      deleteBtn_(ui::Picture(*quickBuyBtn.parent(), "deleteBtn", "garden/sell_zone", quickBuyBtn.position).object()) {
   ui::Picture(deleteBtn_, "icon", "garden/icon_sell", {-116, -10}, {112, 112});
   ui::LocalizedText(deleteBtn_, "title", "sell_flower", {58, -38}, {216, 50}, ui::kLight.Sized(36));
   flowerPriceText_ = &ui::Amount(deleteBtn_, "price", "ui/coin", "", {58, 16}, {226, 50}, ui::kLight.Sized(40)).label;
@@ -39,7 +40,8 @@ DeleteFlowerSystem::DeleteFlowerSystem(Object& quickBuyBtn)
 
 double DeleteFlowerSystem::CountSellPrice(int level) {
   const MarketWindow& market = *MarketWindow::instance;
-  return market.CountCurrentPrice(level) * (market.countOfFlowerBuying[level - 1] < kManyBuys ? kShare : kShareAfterManyBuys);
+  return market.CountCurrentPrice(level) *
+         (market.countOfFlowerBuying[level - 1] < kManyBuys ? kShare : kShareAfterManyBuys);
 }
 
 void DeleteFlowerSystem::MakeDeleteBtnActive(float delayTime, int level) {
@@ -76,7 +78,8 @@ void DeleteFlowerSystem::DeleteCurrentFlower(FlowerController& flower) {
   PlaySound(ConstantsValues::deleteFlowerSound);
   flower.currentStorage().state.DeleteFlowerFromStorage(flower.object());
   SoftCurrency::instance->SetTotalSoftCurrencyValue(flowerPrice_);
-  CoinsFlyAnimController::instance->ShowSoftCoinAnimationWithoutAddingIncome(deleteBtn_.CanvasPosition() + Vec2{0, -90});
+  CoinsFlyAnimController::instance->ShowSoftCoinAnimationWithoutAddingIncome(deleteBtn_.CanvasPosition() +
+                                                                             Vec2{0, -90});
   LevelPlayerSystem::InvokeChangeLevelProgress();
   DeleteTutorialController::instance->ResetTutorial();
 }

@@ -52,7 +52,8 @@ void TutorialStep::Spotlight(Object& target) {
   aim = [this](ui::Hand& hand) {
     if (!target_ || !target_->visible()) return object().Hide();
     const Rect bounds = target_->CanvasBounds();
-    PlaceSpotlight({Snapped(bounds.min - Vec2::All(kSpotlightMargin)), Snapped(bounds.max + Vec2::All(kSpotlightMargin))});
+    PlaceSpotlight(
+        {Snapped(bounds.min - Vec2::All(kSpotlightMargin)), Snapped(bounds.max + Vec2::All(kSpotlightMargin))});
     hand.Tap(bounds.center());
   };
   SetWaiting(false);
@@ -74,7 +75,8 @@ void TutorialStep::PlaceSpotlight(const Rect& lit) {
   // The hand comes from below, except at the very bottom, so the caption can sit close above.
   const bool atBottom = lit.max.y > kCanvas.max.y - kCaptionSize.y / 2;
   const bool roomAbove = lit.min.y - kCaptionGap > kCanvas.min.y + kCaptionSize.y;
-  caption_.position.y = roomAbove ? lit.min.y - (atBottom ? kCaptionGap : kCaptionSize.y) * 0.7f : lit.max.y + kCaptionGap;
+  caption_.position.y =
+      roomAbove ? lit.min.y - (atBottom ? kCaptionGap : kCaptionSize.y) * 0.7f : lit.max.y + kCaptionGap;
 }
 
 void TutorialStep::Update() {

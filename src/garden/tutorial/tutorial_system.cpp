@@ -27,7 +27,8 @@ Object& AddGardenStep(Object& overlay, std::string name, std::string_view captio
 const std::vector<Flowerbed*>& Beds() { return FlowerbedsController::instance->flowersbedsArray; }
 
 const Flowerbed& FirstBedWith(bool box) {
-  const auto bed = std::ranges::find_if(Beds(), [box](const Flowerbed* each) { return each->state.isBusy && each->state.isBox == box; });
+  const auto bed = std::ranges::find_if(
+      Beds(), [box](const Flowerbed* each) { return each->state.isBusy && each->state.isBox == box; });
   return bed == Beds().end() ? *Beds().front() : **bed;
 }
 
@@ -48,7 +49,9 @@ TutorialSystem::TutorialSystem(Object& overlay, Object& accelerationBtn, Object&
   StepOf(earnTutorial).aim = [](ui::Hand& hand) {
     hand.Drag(SpotOn(FirstBedWith(false)), FlowerPotsController::instance->flowersPotsArray.front()->parentForFlowers);
   };
-  StepOf(buyFlowerTutorial).aim = [](ui::Hand& hand) { hand.Tap({QuickBuy::instance->quickBuyBtn.object(), {0, -50}}); };
+  StepOf(buyFlowerTutorial).aim = [](ui::Hand& hand) {
+    hand.Tap({QuickBuy::instance->quickBuyBtn.object(), {0, -50}});
+  };
   StepOf(openBoxesTutorial).aim = [](ui::Hand& hand) { hand.Tap(SpotOn(FirstBedWith(true))); };
   StepOf(openAccelerationTutorial).Spotlight(accelerationBtn);
   StepOf(openRewindTutorial).Spotlight(rewindTimeBtn);
@@ -59,7 +62,8 @@ TutorialSystem::TutorialSystem(Object& overlay, Object& accelerationBtn, Object&
 void TutorialSystem::OnStart() {
   using namespace ConstantsValues;
   if (ShowStepIf(mergeTutorial, !Saver::HasKey(mergeTutKey)) || ShowStepIf(earnTutorial, !Saver::HasKey(earnTutKey)) ||
-      ShowStepIf(buyFlowerTutorial, !Saver::HasKey(buyFlowerTutKey)) || ShowStepIf(openBoxesTutorial, !Saver::HasKey(openBoxesTutKey))) {
+      ShowStepIf(buyFlowerTutorial, !Saver::HasKey(buyFlowerTutKey)) ||
+      ShowStepIf(openBoxesTutorial, !Saver::HasKey(openBoxesTutKey))) {
     return;
   }
   CheckIfOpenAccelerationTutorialCompleted();
@@ -72,23 +76,33 @@ bool TutorialSystem::ShowStepIf(Object& step, bool due) {
   return due;
 }
 
-bool TutorialSystem::CheckAccelerationRewindActiveTutorial() const { return openAccelerationTutorial.active() || openRewindTutorial.active(); }
+bool TutorialSystem::CheckAccelerationRewindActiveTutorial() const {
+  return openAccelerationTutorial.active() || openRewindTutorial.active();
+}
 
-void TutorialSystem::CheckIfEarnTutorialCompleted() { ShowStepIf(earnTutorial, !Saver::HasKey(ConstantsValues::earnTutKey)); }
+void TutorialSystem::CheckIfEarnTutorialCompleted() {
+  ShowStepIf(earnTutorial, !Saver::HasKey(ConstantsValues::earnTutKey));
+}
 
-void TutorialSystem::CheckIfBuyFlowerTutorialCompleted() { ShowStepIf(buyFlowerTutorial, !Saver::HasKey(ConstantsValues::buyFlowerTutKey)); }
+void TutorialSystem::CheckIfBuyFlowerTutorialCompleted() {
+  ShowStepIf(buyFlowerTutorial, !Saver::HasKey(ConstantsValues::buyFlowerTutKey));
+}
 
-void TutorialSystem::CheckIfOpenBoxesTutorialCompleted() { ShowStepIf(openBoxesTutorial, !Saver::HasKey(ConstantsValues::openBoxesTutKey)); }
+void TutorialSystem::CheckIfOpenBoxesTutorialCompleted() {
+  ShowStepIf(openBoxesTutorial, !Saver::HasKey(ConstantsValues::openBoxesTutKey));
+}
 
 void TutorialSystem::CheckIfOpenAccelerationTutorialCompleted() {
-  ShowStepIf(openAccelerationTutorial, !Saver::HasKey(ConstantsValues::openAccelerationTutKey) &&
-      LevelController::HighestFlowerLevel() == LevelUpRewardController::levelForOpeningAcceleration);
+  ShowStepIf(openAccelerationTutorial,
+             !Saver::HasKey(ConstantsValues::openAccelerationTutKey) &&
+                 LevelController::HighestFlowerLevel() == LevelUpRewardController::levelForOpeningAcceleration);
 }
 
 void TutorialSystem::CheckIfOpenRewindTutorialCompleted() {
-  ShowStepIf(openRewindTutorial, !Saver::HasKey(ConstantsValues::openRewindTutKey) &&
-      LevelController::HighestFlowerLevel() == LevelUpRewardController::levelForOpeningRewindTime &&
-      FlowerPotsController::instance->CheckIfAnyFlowerStayInFlowerpot());
+  ShowStepIf(openRewindTutorial,
+             !Saver::HasKey(ConstantsValues::openRewindTutKey) &&
+                 LevelController::HighestFlowerLevel() == LevelUpRewardController::levelForOpeningRewindTime &&
+                 FlowerPotsController::instance->CheckIfAnyFlowerStayInFlowerpot());
 }
 
 void TutorialSystem::ShowWindowStep(Object& step, Object& target) {

@@ -21,7 +21,8 @@ class TutorialSystem : public Singleton<TutorialSystem> {
   void CheckIfOpenAccelerationTutorialCompleted();
   void CheckIfOpenRewindTutorialCompleted();
 
-  /// Shows a step that belongs to a window which is just opening. It holds all input until the window has settled, then points at `target`. It goes when `target` is hidden.
+  /// Shows a step that belongs to a window which is just opening. It holds all input until the window has settled, then
+  /// points at `target`. It goes when `target` is hidden.
   void ShowWindowStep(Object& step, Object& target);
   /// Stores `key` and hides `step`; false if the step had been done before.
   static bool Complete(Object& step, std::string_view key);

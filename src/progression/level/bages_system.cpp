@@ -10,13 +10,15 @@ namespace pg {
 namespace {
 
 /// The middle of each badge's number plate.
-constexpr std::array<Vec2, BagesSystem::kCount> kPlatePlaces{{{1.3, 28}, {1.3, 47}, {1.3, 23.4}, {-1.5, 28}, {3, 37}, {4.8, 32}, {3, 21}, {-7.7, 30.8}, {0, 39}, {5.5, 67.6}}};
+constexpr std::array<Vec2, BagesSystem::kCount> kPlatePlaces{
+    {{1.3, 28}, {1.3, 47}, {1.3, 23.4}, {-1.5, 28}, {3, 37}, {4.8, 32}, {3, 21}, {-7.7, 30.8}, {0, 39}, {5.5, 67.6}}};
 
 /// The collection: the badges won shine, the others wait in grey.
 class BagesPanelController : public Component {
  public:
   BagesPanelController() {
-    const ui::Window window = ui::MakeWindow(object(), {.title = "badges_title", .size = {920, 1440}, .tone = ui::Tone::Purple});
+    const ui::Window window =
+        ui::MakeWindow(object(), {.title = "badges_title", .size = {920, 1440}, .tone = ui::Tone::Purple});
     ui::LocalizedText(window.panel, "hint", "badges_text", {0, -550}, {740, 90}, ui::kNote);
     ui::Inset(window.panel, "case", {0, 76}, {790, 1130});
     Object& grid = ui::Grid(window.panel, "bages", {0, 76}, 3, 14);
@@ -49,10 +51,13 @@ class BagesPanelController : public Component {
 
 int BagesSystem::CountBadges() {
   if (ResetCount() > 0) return kCount;
-  return static_cast<int>(std::ranges::upper_bound(levelForGettingBages, LevelController::HighestFlowerLevel()) - levelForGettingBages.begin());
+  return static_cast<int>(std::ranges::upper_bound(levelForGettingBages, LevelController::HighestFlowerLevel()) -
+                          levelForGettingBages.begin());
 }
 
-bool BagesSystem::CheckIsGettingBage() { return ResetCount() == 0 && std::ranges::binary_search(levelForGettingBages, LevelController::HighestFlowerLevel()); }
+bool BagesSystem::CheckIsGettingBage() {
+  return ResetCount() == 0 && std::ranges::binary_search(levelForGettingBages, LevelController::HighestFlowerLevel());
+}
 
 void BagesSystem::OnStart() {
   countOfCompletedBages = Saver::GetData(ConstantsValues::bagesCountKey);
@@ -88,6 +93,8 @@ void BadgesTouchSystem::OpenWindow() {
   (atTop && resetWindow ? *resetWindow : badgesWindow_).Show();
 }
 
-Object& AddBadgesWindow(Object& windows) { return ui::AddWindow<BagesPanelController>(windows, "BadgesWindow").object(); }
+Object& AddBadgesWindow(Object& windows) {
+  return ui::AddWindow<BagesPanelController>(windows, "BadgesWindow").object();
+}
 
 }  // namespace pg

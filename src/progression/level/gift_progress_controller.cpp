@@ -17,7 +17,8 @@ float FillAt(int stone) { return static_cast<float>(std::max(stone, 0)) / static
 
 }  // namespace
 
-GiftProgressController::GiftProgressController() : giftProgress_(ui::AddBar(object(), "line", {}, {kLineWidth, 50}, ui::Tone::Gold).fill) {
+GiftProgressController::GiftProgressController()
+    : giftProgress_(ui::AddBar(object(), "line", {}, {kLineWidth, 50}, ui::Tone::Gold).fill) {
   for (int i = 0; i < kMostStones; ++i) stones_.push_back(&ui::Picture(object(), fmt::format("stone{}", i + 1), {}));
 }
 

@@ -51,11 +51,17 @@ void ReportLevelUp(int level) {
 
 const FlowerStatsHolder& FlowerStats() { return StatsGameData::instance->CurrentFlowerStats(); }
 
-int ResetCount() { return std::clamp(Saver::GetData(ConstantsValues::resetCountValueKey), 0, std::numeric_limits<int>::max() - 1); }
+int ResetCount() {
+  return std::clamp(Saver::GetData(ConstantsValues::resetCountValueKey), 0, std::numeric_limits<int>::max() - 1);
+}
 
-int LevelController::HighestFlowerLevel() { return std::clamp(Saver::GetData(ConstantsValues::highestFlowerLevelKey, 1), 1, Limits::kFlowerLevels); }
+int LevelController::HighestFlowerLevel() {
+  return std::clamp(Saver::GetData(ConstantsValues::highestFlowerLevelKey, 1), 1, Limits::kFlowerLevels);
+}
 
-void LevelController::SetHighestFlowerLevel(int level) { Saver::SetData(ConstantsValues::highestFlowerLevelKey, level); }
+void LevelController::SetHighestFlowerLevel(int level) {
+  Saver::SetData(ConstantsValues::highestFlowerLevelKey, level);
+}
 
 int LevelController::CountAndChooseLevel() {
   const float level = FlowerStats().levelsOfDroppedFlower[HighestFlowerLevel() - 1];

@@ -18,7 +18,8 @@ double Worth(const auto& slots) {
   double sum = 0;
   for (const FlowerStorage* slot : slots) {
     const OpeningStorage& state = slot->state;
-    if (state.isBusy && !state.isBox && state.currentFlowerLevelIn > 0) sum += std::exp2(state.currentFlowerLevelIn - 1);
+    if (state.isBusy && !state.isBox && state.currentFlowerLevelIn > 0)
+      sum += std::exp2(state.currentFlowerLevelIn - 1);
   }
   return sum;
 }
@@ -43,7 +44,8 @@ void LevelPlayerSystem::OnStart() {
 }
 
 void LevelPlayerSystem::SetLevelProgress() {
-  const double sum = Worth(FlowerbedsController::instance->flowersbedsArray) + Worth(FlowerPotsController::instance->flowersPotsArray);
+  const double sum =
+      Worth(FlowerbedsController::instance->flowersbedsArray) + Worth(FlowerPotsController::instance->flowersPotsArray);
   const double maxLevelValue = std::exp2(LevelController::HighestFlowerLevel());
   progress_ = sum < maxLevelValue ? static_cast<float>(sum / maxLevelValue) : kFullFill;
   FillTo(*progressImage_, progress_, 0.3f);

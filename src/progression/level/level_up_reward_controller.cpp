@@ -15,7 +15,8 @@ struct Opening {
 };
 
 // The remaining slots come from the shop.
-constexpr Opening kBedOpenings[] = {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {8, 8}, {11, 9}, {14, 10}, {18, 11}, {25, 12}, {35, 13}};
+constexpr Opening kBedOpenings[] = {{1, 2}, {2, 3},  {3, 4},   {4, 5},   {5, 6},   {6, 7},
+                                    {8, 8}, {11, 9}, {14, 10}, {18, 11}, {25, 12}, {35, 13}};
 constexpr Opening kPotOpenings[] = {{2, 1}, {3, 3}, {9, 4}, {15, 5}, {22, 6}, {40, 7}};
 
 struct Mechanic {
@@ -81,9 +82,13 @@ bool LevelUpRewardController::CheckIfCurrentLevelOpenFlowerpot() {
   return LevelOpensOne(kPotOpenings, FlowerPotsController::instance->CountEarnedFlowerpots());
 }
 
-int LevelUpRewardController::ReturnLevelForOpeningFlowerbed(int countOfOpenedFlowerbeds) { return NextOpeningLevel(kBedOpenings, countOfOpenedFlowerbeds); }
+int LevelUpRewardController::ReturnLevelForOpeningFlowerbed(int countOfOpenedFlowerbeds) {
+  return NextOpeningLevel(kBedOpenings, countOfOpenedFlowerbeds);
+}
 
-int LevelUpRewardController::ReturnLevelForOpeningFlowerpot(int countOfOpenedFlowerpots) { return NextOpeningLevel(kPotOpenings, countOfOpenedFlowerpots); }
+int LevelUpRewardController::ReturnLevelForOpeningFlowerpot(int countOfOpenedFlowerpots) {
+  return NextOpeningLevel(kPotOpenings, countOfOpenedFlowerpots);
+}
 
 int LevelUpRewardController::CountFlowerbedsAtLevel(int level) { return CountAtLevel(kBedOpenings, level); }
 

@@ -11,6 +11,7 @@
 #include "progression/level/gift_progress_controller.h"
 #include "progression/level/level_controller.h"
 #include "progression/level/level_up_reward_controller.h"
+#include "services/rate_us.h"
 
 namespace pg {
 namespace {
@@ -32,7 +33,8 @@ Label& AddCount(Object& card) { return ui::Text(card, "count", "+1", {70, -84}, 
 
 NewLevelWindow::NewLevelWindow() {
   // It follows the cut-scene, whose background is already dark.
-  const ui::Window window = ui::MakeWindow(object(), {.title = "new_level_title", .size = {920, 1460}, .fadeBackground = false});
+  const ui::Window window =
+      ui::MakeWindow(object(), {.title = "new_level_title", .size = {920, 1460}, .fadeBackground = false});
   Object& panel = window.panel;
   window.back->action = [this] { OkBtnListener(); };
 
@@ -95,8 +97,9 @@ void NewLevelWindow::ShowReward(bool besideGains) {
   Object& amount = *reward_->Find("amount");
   const bool crystals = LevelUpRewardController::CheckHugeGiftProgress();
   picture.Get<Image>()->sprite = LoadSprite(crystals ? "progression/crystals_small" : "progression/coins_big");
-  amount.Get<Label>()->text = "+" + (crystals ? std::to_string(LevelUpRewardController::RewardForLevelUpHardCurrency())
-                                              : BigSumFormatter::FormatEveryThirdPower(LevelUpRewardController::CountAndReturnSoftReward()));
+  amount.Get<Label>()->text =
+      "+" + (crystals ? std::to_string(LevelUpRewardController::RewardForLevelUpHardCurrency())
+                      : BigSumFormatter::FormatEveryThirdPower(LevelUpRewardController::CountAndReturnSoftReward()));
   // Alone, the reward takes the room of the cards too.
   reward_->SetSize({774, besideGains ? 190 : 460}).position.y = besideGains ? 378 : 242;
   picture.SetSize(Vec2::All(besideGains ? 170 : 300)).position = besideGains ? Vec2{-190, 0} : Vec2{0, -60};
@@ -107,7 +110,7 @@ void NewLevelWindow::OkBtnListener() {
   const int level = LevelController::HighestFlowerLevel();
   const Vec2 rewardAt = reward_->CanvasPosition();
   object().Hide();
-  //RATE
+  RateUsSystem::instance->SpawnRateUsWindow(level);
   if (LevelUpRewardController::CheckHugeGiftProgress()) {
     CrystalFlyAnimController::instance->ShowHardCoinAnimationWithoutAddingIncome(rewardAt);
   } else {
