@@ -4,7 +4,7 @@
 // The font libraries lock their own threads in a way that the thread sanitizer cannot see.
 extern "C" const char* __tsan_default_suppressions() {
   return "called_from_lib:libfontconfig.so\ncalled_from_lib:libglib-2.0.so\ncalled_from_lib:libgobject-2.0.so\n"
-         "called_from_lib:libpango-1.0.so\ncalled_from_lib:libpangoft2-1.0.so\n";
+         "called_from_lib:libpango-1.0.so\ncalled_from_lib:libpangoft2-1.0.so\ncalled_from_lib:libpangocairo-1.0.so\n";
 }
 
 namespace pg {
