@@ -8,6 +8,7 @@ namespace pg {
 namespace {
 
 constexpr int kShownLevel = 12;
+constexpr int kAboveTutorialSteps = Order::kOverlay - Order::kWindows + 6000;
 
 std::string Title(std::string_view key) { return LocalizationManager::UppercaseFirst(Localized(key)); }
 
@@ -15,7 +16,7 @@ std::string Title(std::string_view key) { return LocalizationManager::UppercaseF
 
 NewsWindowController::NewsWindowController() {
   const ui::Window window =
-      ui::MakeWindow(object(), {.title = "news_title", .size = {920, 1080}, .tone = ui::Tone::Blue, .layer = 1});
+      ui::MakeWindow(object(), {.title = "news_title", .size = {920, 1080}, .tone = ui::Tone::Blue});
   for (const auto& [kind, x] : {std::pair{ItemKind::Mushroom, -190}, std::pair{ItemKind::Vegetable, 190}}) {
     Object& place = window.panel.AddChild("event", {x, -210});
     ui::Rays(place, {}, 460);
@@ -28,6 +29,7 @@ NewsWindowController::NewsWindowController() {
   ui::TextButton(window.panel, "okBtn", "news_ok", {0, 380}).clicked.Connect(&object(), &Object::Hide);
   // It can come up by itself at the start, in the middle of a tutorial step.
   window.back->waitsForTutorial = false;
+  window.root.order = kAboveTutorialSteps;
 }
 
 void NewsWindowController::OnEnable() {
