@@ -1,6 +1,7 @@
 #include "garden/garden_scene.h"
 
 #include "frame/kit/kit.h"
+#include "frame/settings/settings_window.h"
 #include "frame/windows/exit_game_window.h"
 #include "frame/windows/touch_controller.h"
 #include "garden/board/locked_slot_window.h"
@@ -51,6 +52,7 @@ void AddWindows(GardenScene& garden) {
   garden.hud.marketBtn->Add<TouchController>(ui::AddWindow<MarketWindowController>(windows, "MarketWindow").object());
   garden.hud.levelBtn->Add<BadgesTouchSystem>(AddBadgesWindow(windows));
   ui::AddWindow<MergeSceneController>(windows, "MergeScene", ui::AddWindow<NewLevelWindow>(windows, "NewLevelWindow"));
+  AddSettingsWindows(windows, *garden.hud.settingsBtn);
   AddExitGameWindow(windows);
 }
 

@@ -3,10 +3,10 @@
 #include <regex>
 #include <set>
 
+#include "engine/engine.h"
 #include "frame/localization/languages.h"
 #include "frame/localization/localization_table.h"
 #include "platform/test_platform.h"
-#include "engine/engine.h"
 
 namespace pg {
 
@@ -47,9 +47,9 @@ TEST(Translations, EveryTableHasTheEnglishKeysAndPlaceholders) {
 
 /// Where code names a key: the text before it, and how many arguments lie between.
 constexpr std::pair<std::string_view, int> kKeyPlaces[] = {
-    {"Localized(", 0},       {"GetTextByKey(", 0},   {"SpawnPopupWithText(", 0}, {"ui::SetKey(", 1},
-    {"ui::Ribbon(", 1},      {"ui::Caption(", 1},    {"ui::LocalizedText(", 2},  {"ui::TextButton(", 2},
-    {"ui::VideoButton(", 2}, {"ui::IconTextButton(", 3}, {".title = ", 0},       {".titleKey = ", 0},
+    {"Localized(", 0},       {"GetTextByKey(", 0},       {"SpawnPopupWithText(", 0}, {"ui::SetKey(", 1},
+    {"ui::Ribbon(", 1},      {"ui::Caption(", 1},        {"ui::LocalizedText(", 2},  {"ui::TextButton(", 2},
+    {"ui::VideoButton(", 2}, {"ui::IconTextButton(", 3}, {".title = ", 0},           {".titleKey = ", 0},
     {".textKey = ", 0},      {".buttonKey = ", 0}};
 
 /// The string literals that stand directly in one argument of the list that `code` begins with.

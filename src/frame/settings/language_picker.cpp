@@ -17,7 +17,7 @@ LocalizationButtonController::LocalizationButtonController(const Language& offer
     : language(offered), languageIcon_(object().Add<Image>(ui::CardSprite(false))) {
   ui::Picture(object(), "flag", language.flag, {-142, -8}, {90, 66});
   ui::Text(object(), "name", *MainSettingPanelController::ReturnLanguageName(language.name), {52, -8}, {276, 84},
-           ui::kHeading.Sized(34));
+           ui::kBody.Sized(36));
   object().Add<Button>().clicked.Connect(this, &LocalizationButtonController::ChangeLanguage);
 }
 
