@@ -128,6 +128,7 @@ class Interpreter {
       {"back", [this](auto&) { session_.Back(); }},
       {"tap T", [this](auto& a) { session_.Tap(a[0]); }},
       {"drag T T", [this](auto& a) { session_.Drag(a[0], a[1]); }},
+      {"drag T T S", [this](auto& a) { session_.Drag(a[0], a[1], ToNumber<double>(a[2])); }},
       {"scroll T", [this](auto& a) { session_.ScrollTo(a[0]); }},
       {"fingers N", [this](auto& a) { session_.Fingers(ToNumber<int>(a[0])); }},
       {"wait S", [this](auto& a) { session_.Wait(ToNumber<double>(a[0])); }},

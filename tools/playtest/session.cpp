@@ -10,7 +10,6 @@ namespace pg {
 namespace {
 
 constexpr int kFinger = 0;
-constexpr int kDragFrames = 6;
 constexpr int kMostScrollDrags = 100;
 /// The garden's flowers arrive within this many frames of the scene.
 constexpr int kSettleFrames = 4;
@@ -158,10 +157,10 @@ void Session::Tap(Vec2 point) {
   Step();
 }
 
-void Session::Drag(Vec2 from, Vec2 to) {
+void Session::Drag(Vec2 from, Vec2 to, double seconds) {
   RequireRunning();
   // A coarse step takes fewer frames, so that a drag lasts about as long.
-  const int frames = std::max(1, static_cast<int>(std::lround(kDragFrames * Engine::kFrame / options_.step)));
+  const int frames = std::max(1, static_cast<int>(std::lround(seconds / options_.step)));
   Input::Get().FingerDown(kFinger, from);
   for (int frame = 1; frame <= frames && game_; ++frame) {
     Input::Get().FingerMove(kFinger, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));

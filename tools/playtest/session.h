@@ -55,9 +55,11 @@ class Session {
   void Tap(const Object& object) { Tap(PointToPress(object)); }
   /// At a point in the engine's coordinates, whatever is there.
   void Tap(Vec2 point);
-  void Drag(std::string_view from, std::string_view to) { Drag(PointToPress(from), PointOf(to)); }
+  void Drag(std::string_view from, std::string_view to, double seconds = kDragSeconds) {
+    Drag(PointToPress(from), PointOf(to), seconds);
+  }
   void Drag(const Object& from, const Object& to) { Drag(PointToPress(from), to.CanvasBounds().center()); }
-  void Drag(Vec2 from, Vec2 to);
+  void Drag(Vec2 from, Vec2 to, double seconds = kDragSeconds);
   /// Drags the list that holds the target until the target is in its view.
   void ScrollTo(std::string_view target);
   /// How many fingers are on the screen during the taps and drags that follow.
@@ -84,6 +86,7 @@ class Session {
   const std::vector<std::string>& openedLinks() const { return openedLinks_; }
 
   static constexpr double kLongestWait = 30;
+  static constexpr double kDragSeconds = 0.1;
 
  private:
   Application& game();

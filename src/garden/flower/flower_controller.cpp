@@ -17,6 +17,8 @@ constexpr float kPlantSize = 216;
 constexpr int kSortingOrderForDragging = Order::kHud + 70;
 constexpr float kLiftedScale = 1.12f;
 constexpr Vec2 kHead{0, -110};
+/// A tag stays readable behind a tall flower of the next row.
+constexpr int kLevelTagOrder = 10;
 constexpr int kCoinLabelOrder = 120;
 constexpr int kSwayLayer = 1;
 
@@ -51,6 +53,7 @@ FlowerController::FlowerController(int level, Sprite picture)
       levelTag_(ui::Picture(object(), "levelTag", "garden/level_tag", {0, 42}).object()),
       animator_(object().Add<Animator>()) {
   ui::Text(levelTag_, "levelText", std::to_string(level), {0, -1}, {70, 0}, ui::kHeading.Sized(30)).style.wrap = false;
+  levelTag_.order = kLevelTagOrder;
   AddClips();
 }
 

@@ -41,7 +41,7 @@ void BoardHints::OnStart() {
 
 void BoardHints::FindFirstLevel() {
   // A tutorial step has a hand of its own.
-  if (TutorialSystem::instance->CheckActiveTutorials()) return;
+  if (WindowIsOpen() || TutorialSystem::instance->CheckActiveTutorials()) return;
   const FlowerbedsController& beds = *FlowerbedsController::instance;
   for (const int level : {1, 2}) {
     std::vector<Flowerbed*> twins;

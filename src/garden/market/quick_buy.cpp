@@ -19,7 +19,8 @@ namespace pg {
 QuickBuy::QuickBuy(Object& parent, Vec2 at)
     : quickBuyBtn(ui::Picture(parent, "quickBuyBtn", "ui/button", at, {400, 180}).object().Add<Button>()) {
   Object& button = quickBuyBtn.object();
-  flowerImage_ = &ui::Picture(button, "flowerImage", {}, {-122, -26}, {164, 164});
+  ui::Picture(button, "backing", "garden/market_backing", {-118, -10}, {126, 124});
+  flowerImage_ = &ui::Picture(button, "flowerImage", {}, {-118, -24}, {140, 140});
   currentLevelText_ = &ui::Text(button, "currentLevelText", "", {68, -42}, {220, 50}, ui::kLight.Sized(34));
   currentPriceText_ = &ui::Amount(button, "price", "ui/coin", "", {68, 16}, {236, 54}, ui::kLight.Sized(42)).label;
   quickBuyBtn.clicked.Connect(this, &QuickBuy::BuyFlower);
