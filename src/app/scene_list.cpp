@@ -1,7 +1,9 @@
 #include "app/scene_list.h"
 
 #include "engine/engine.h"
+#include "events/events.h"
 #include "frame/loading/preload_scene.h"
+#include "frame/loading/scene_names.h"
 #include "garden/garden_scene.h"
 #include "progression/progression.h"
 
@@ -11,15 +13,27 @@ namespace {
 void BuildPreload(Object& scene) {
   BuildPreloadScene(scene);
   AddProgressionSingletons();
+  CommonEventLogic::AddEventSingletons();
 }
 
-void BuildGame(Object& scene) { BuildGardenScene(scene); }
+void BuildGame(Object& scene) {
+  const GardenScene garden = BuildGardenScene(scene);
+  CommonEventLogic::AddEvents(garden);
+}
+
+void BuildEventsList(Object& scene) { CommonEventLogic::BuildEventsScene(scene); }
+
+void BuildEvent(Object& scene, CommonEventLogic::EventKind kind) { CommonEventLogic::BuildEventScene(scene, kind); }
 
 }  // namespace
 
 void RegisterScenes(Scenes& scenes) {
   scenes.Register("Preload", BuildPreload);
   scenes.Register("GameScene", BuildGame);
+  scenes.Register(SceneNames::kEvents, BuildEventsList);
+  for (const auto kind : CommonEventLogic::kEventCycle) {
+    scenes.Register(std::string(RulesOf(kind).scene), [kind](Object& scene) { BuildEvent(scene, kind); });
+  }
 }
 
 }  // namespace pg

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 #include "core/saver.h"
+#include "playtest/event_setup.h"
 #include "playtest/garden_setup.h"
 
 namespace pg {
@@ -156,6 +157,8 @@ class Interpreter {
          SetUpGarden(session_, {.level = ToNumber<int>(a[0]), .beds = ParseSlots(a[1]), .pots = ParseSlots(a[2])});
        }},
       {"delete KEY", [this](auto& a) { session_.WithPreferences([&](Preferences&) { Saver::DeleteKey(a[0]); }); }},
+      {"board EVENT BEDS POTS",
+       [this](auto& a) { SetUpEventBoard(session_, EventNamed(a[0]), ParseSlots(a[1]), ParseSlots(a[2])); }},
       {"get KEY", [this](auto& a) { output_ << a[0] << '=' << ToText(Stored(a[0]).value_or("")) << std::endl; }},
       {"clock TIME", [this](auto& a) { MoveClock(a[0]); }},
       {"network on", [this](auto&) { session_.outside().reachable = true; }},

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+
+#include "engine/engine.h"
+#include "event_variants/event_rules.h"
+
+namespace pg::CommonEventLogic {
+
+struct BoosterOffer {
+  /// The name of its panel in the window.
+  std::string_view name;
+  int units;
+  /// In crystals; 0 for a video.
+  int price;
+  /// What analytics calls it.
+  std::string_view label;
+};
+
+/// What sets the two boosters apart.
+struct BoosterRules {
+  /// The start of its objects' names.
+  std::string_view name;
+  std::string_view titleKey;
+  std::string_view descriptionKey;
+  std::string_view icon;
+  BoosterKeys EventRules::*keys;
+  float factor;
+  float secondsPerUnit;
+  /// Follows the event's name in the report of spent crystals.
+  std::string_view spendSource;
+  std::array<BoosterOffer, 3> offers;
+};
+
+/// Multiplies the time between a pot's payouts.
+inline constexpr BoosterRules kAcceleration{
+    .name = "acceleration",
+    .titleKey = "event_acceleration_title",
+    .descriptionKey = "event_acceleration_text",
+    .icon = "events/speed_icon",
+    .keys = &EventRules::acceleration,
+    .factor = 0.5f,
+    .secondsPerUnit = 60,
+    .spendSource = "SpeedUp",
+    .offers = {
+        {{"video", 2, 0, "SpeedUp_2min"}, {"crystals", 4, 10, "SpeedUp_4min"}, {"full", 10, 20, "SpeedUp_10min"}}}};
+
+/// Multiplies the income of a tap.
+inline constexpr BoosterRules kForcedTap{
+    .name = "forcedTap",
+    .titleKey = "event_forced_tap_title",
+    .descriptionKey = "event_forced_tap_text",
+    .icon = "events/tap_icon",
+    .keys = &EventRules::forcedTap,
+    .factor = 2,
+    .secondsPerUnit = 30,
+    .spendSource = "ClickUp",
+    .offers = {
+        {{"video", 2, 0, "ClickUp_1min"}, {"crystals", 4, 10, "ClickUp_2min"}, {"full", 10, 20, "ClickUp_5min"}}}};
+
+/// A booster that runs down in game time while its event's scene is open, and waits in the store between visits.
+class EventBooster : public Component {
+ public:
+  static constexpr int kMaxUnits = 10;
+
+  EventBooster(const EventRules& event, const BoosterRules& boosterRules);
+
+  bool CheckIfBoostExist() const { return countOfBoosting_ > 0; }
+  /// 1 while it is idle.
+  float factor() const { return CheckIfBoostExist() ? rules.factor : 1; }
+  int countOfBoosting() const { return countOfBoosting_; }
+  float boosterTime() const { return boosterTime_; }
+
+  bool HasRoomFor(const BoosterOffer& offer) const { return countOfBoosting_ + offer.units <= kMaxUnits; }
+  /// Does nothing without room for it.
+  void Grant(const BoosterOffer& offer);
+
+  const BoosterRules& rules;
+  Signal<> ChangeCountOfBoosting;
+
+ protected:
+  void Update() override;
+  void OnDisable() override { Save(); }
+  void OnPause(bool /*paused*/) override { Save(); }
+  void OnQuit() override { Save(); }
+
+ private:
+  void SetCount(int count);
+  void Save() const;
+
+  const BoosterKeys& keys_;
+  int countOfBoosting_;
+  float boosterTime_ = 0;
+  /// Seconds since the last unit was used up.
+  float timeForAnim_ = 0;
+};
+
+struct EventBoosters {
+  const EventBooster& acceleration;
+  const EventBooster& forcedTap;
+};
+
+}  // namespace pg::CommonEventLogic

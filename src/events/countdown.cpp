@@ -1,0 +1,28 @@
+#include "events/countdown.h"
+
+#include "core/text/time_converter.h"
+
+namespace pg::CommonEventLogic {
+
+void Countdown::Start(double seconds, std::function<void()> atZero) {
+  secondsLeft_ = seconds;
+  atZero_ = std::move(atZero);
+  Show();
+}
+
+void Countdown::Update() {
+  if (!secondsLeft_) return;
+  *secondsLeft_ -= Time::realDelta();
+  Show();
+  if (*secondsLeft_ > 0) return;
+  Stop();
+  if (const auto atZero = std::exchange(atZero_, {})) atZero();
+}
+
+void Countdown::Show() {
+  const int seconds = static_cast<int>(std::clamp<double>(*secondsLeft_, 0, std::numeric_limits<int>::max()));
+  if (label_ && std::exchange(shownSeconds_, seconds) != seconds)
+    label_->text = TimeConverter::ConvertTimeWithDays(seconds);
+}
+
+}  // namespace pg::CommonEventLogic

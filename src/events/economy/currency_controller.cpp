@@ -1,0 +1,96 @@
+#include "events/economy/currency_controller.h"
+
+#include "core/constants_values.h"
+#include "core/saver.h"
+#include "core/text/big_sum_formatter.h"
+#include "frame/kit/kit.h"
+
+namespace pg::CommonEventLogic {
+namespace {
+
+constexpr float kWaitForClick = 0.75f;
+constexpr float kCoefPerTap = 0.15f;
+constexpr float kBonusPerFinger = 0.1f;
+constexpr float kNormFont = 45;
+constexpr float kMaxFont = 49;
+constexpr float kFontPerTap = 1.5f;
+constexpr float kGreenPerTap = 0.1f;
+constexpr float kMaxGreen = 0.7f;
+constexpr Color kNormColor = ui::kBrown;
+constexpr int kRewardPieces = 10;
+constexpr int kSalePieces = 3;
+
+}  // namespace
+
+CurrencyController::CurrencyController(Event& event) : event_(event) {
+  ui::Card(object(), "plate", {}, {490, 156});
+  icon_ = &ui::Picture(object(), "icon", event.rules.Picture("currency"), {-172, -6}, {112, 112});
+  totalText_ = &ui::Text(object(), "total", "", {56, -36}, {340, 68}, ui::kAmount.Sized(54));
+  perSecondText_ = &ui::Text(object(), "perSecond", "", {56, 26}, {340, 62}, ui::kBody.Sized(kNormFont));
+  perSecondText_->style.wrap = false;
+
+  event.progress.CountOfflineIncome();
+  total_ = Saver::GetDouble(event.rules.progress.balance, EventProgress::kStartingBalance);
+  event.GetLevelUpCoinsReward.Connect(this, &CurrencyController::SetAndShowCurrencyValue);
+}
+
+void CurrencyController::OnStart() {
+  SetAndShowCurrencyValue(0);
+  ShowIncomePerSecond(0);
+}
+
+void CurrencyController::SetCurrencyValue(double income) {
+  total_ += income;
+  Save();
+  ChangeCurrency.Emit();
+}
+
+void CurrencyController::SetAndShowCurrencyValue(double income) {
+  SetCurrencyValue(income);
+  SetTotalCurrencyText();
+}
+
+void CurrencyController::SetTotalCurrencyText() { totalText_->text = BigSumFormatter::FormatEveryThirdPower(total_); }
+
+void CurrencyController::Save() const {
+  if (event_.MaySave()) Saver::SetDouble(event_.rules.progress.balance, total_);
+}
+
+void CurrencyController::ShowNutAnimationWithoutAddingIncome(Vec2 from) {
+  PlaySound(ConstantsValues::coinsFlySound);
+  Fly(from, kRewardPieces);
+}
+
+void CurrencyController::ShowSaleAnimation(Vec2 from) { Fly(from, kSalePieces); }
+
+void CurrencyController::Fly(Vec2 from, int pieces) {
+  ui::FlyIcons(icon_->sprite, icon_->object(),
+               {.from = from, .count = pieces, .landed = Guard(this, [this] { SetTotalCurrencyText(); })});
+}
+
+void CurrencyController::ListenClick(double income) {
+  secondsSinceTap_ = 0;
+  coef_ = std::min(coef_ + kCoefPerTap, 1.0f);
+  const int touches = Input::Get().touchCount();
+  ShowIncomePerSecond(coef_ * income * (touches > 1 ? 1 + touches * kBonusPerFinger : 1));
+
+  if (perSecondText_->style.size > kMaxFont) return;
+  perSecondText_->style.size += kFontPerTap;
+  perSecondText_->color.g = std::min(perSecondText_->color.g + kGreenPerTap, kMaxGreen);
+}
+
+void CurrencyController::Update() {
+  secondsSinceTap_ += Time::delta();
+  if (secondsSinceTap_ <= kWaitForClick) return;
+  secondsSinceTap_ = coef_ = 0;
+  ShowIncomePerSecond(0);
+  perSecondText_->color = kNormColor;
+  perSecondText_->style.size = kNormFont;
+}
+
+void CurrencyController::ShowIncomePerSecond(double incomeFromClick) {
+  const std::string amount = BigSumFormatter::FormatEveryThirdPower(incomePerSecond() + incomeFromClick);
+  perSecondText_->text = Localized("income_per_sec", {amount});
+}
+
+}  // namespace pg::CommonEventLogic

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "events/board/storage_controller.h"
+#include "events/boosters/event_booster.h"
+#include "events/economy/currency_controller.h"
+
+namespace pg::CommonEventLogic {
+
+/// Pays for the item in a pot: once a cycle, and once more for each tap.
+class ProduceIncome : public Component {
+ public:
+  ProduceIncome(const Event& event, StorageController& pot, CurrencyController& currency, EventBoosters boosters);
+
+  /// Boosters included; 0 for an empty pot.
+  double CountIncomePerSecond() const;
+  void AddCoinsAfterClick();
+
+ protected:
+  void Update() override;
+
+ private:
+  void ShowIncome(double income);
+
+  const StatsHolder& table_;
+  StorageController& pot_;
+  CurrencyController& currency_;
+  EventBoosters boosters_;
+  /// Runs on from one item to the next, and stands still while the pot is empty.
+  float incomeTimer_;
+  ParticleSystem* particles_;
+  Label* incomeText_;
+  Animator* animator_;
+};
+
+}  // namespace pg::CommonEventLogic

@@ -1,0 +1,167 @@
+#include "events/event_scene.h"
+
+#include "event_variants/timed_board.h"
+#include "events/board/grid_board.h"
+#include "events/boosters/booster_window.h"
+#include "events/economy/buy_fruit_panel.h"
+#include "events/scene_switch.h"
+#include "events/tutorial/tutorial_guide.h"
+#include "events/windows/finish_event_window.h"
+#include "events/windows/new_fruit_anim.h"
+#include "events/windows/new_fruit_window.h"
+#include "frame/asset_loader_system.h"
+#include "garden/income/hard_currency.h"
+
+namespace pg::CommonEventLogic {
+namespace {
+
+constexpr int kShelfOrder = 10;
+constexpr float kSideX = 452;
+constexpr float kUpperSideY = -585;
+constexpr float kLowerSideY = -405;
+
+/// The root of an event's scene: it counts the week down, and leads back to the garden once the tutorial is over.
+class EventSceneController : public Component {
+ public:
+  EventSceneController(Event& event, const ui::SceneSkeleton& skeleton)
+      : event_(event),
+        finishByTime_(object().Add<FinishEventByTimeController>(skeleton.windows)),
+        countdown_(object().Add<Countdown>(&ui::Timer(skeleton.hud, "endTimer", {378, -812}, {300, 60}))),
+        backBtn_(ui::IconButton(skeleton.hud, "backBtn", "ui/back", {-458, -858})) {
+    backBtn_.clicked.Connect(this, &EventSceneController::ReturnToMainMode);
+    skeleton.manager.sceneBack = [this] { ReturnToMainMode(); };
+  }
+
+  void ShowBackButton() { backBtn_.SetAvailable(event_.tutorialCompleted()); }
+
+ protected:
+  void OnStart() override {
+    ShowBackButton();
+    StartTimerToEnd();
+  }
+
+  void OnPause(bool paused) override {
+    if (!paused) StartTimerToEnd();
+  }
+
+  void OnDestroy() override {
+    if (AssetLoaderSystem::instance) AssetLoaderSystem::instance->CleanAll(event_.rules.items);
+  }
+
+ private:
+  void StartTimerToEnd() {
+    countdown_.Start(event_.schedule.CountTimeToEnd(), [this] { finishByTime_.SpawnFinishEventByTimeWindow(event_); });
+  }
+
+  void ReturnToMainMode() {
+    if (!event_.tutorialCompleted()) return;
+    event_.progress.RememberDate();
+    ReturnToGarden();
+  }
+
+  Event& event_;
+  FinishEventByTimeController& finishByTime_;
+  Countdown& countdown_;
+  ui::GlossyButton& backBtn_;
+};
+
+/// Returns the shelf along the bottom, which lies beneath a dragged item.
+Object& AddPlace(Object& world, const EventRules& rules) {
+  ui::Picture(world, "ground", rules.Picture("ground"), {0, 410});
+  ui::Picture(world, "scenery", rules.Picture("scenery"), {0, -530});
+  Object& shelf = ui::Picture(world, "shelf", "events/shelf", {0, 835}).object();
+  shelf.order = kShelfOrder;
+  return shelf;
+}
+
+void AddCrystals(const ui::SceneSkeleton& skeleton, Event& event) {
+  AddCrystalCounter(skeleton.scripts, skeleton.hud, {385, -896});
+  event.GetLevelUpCrystalReward.Connect(HardCurrency::instance, &HardCurrency::SetAndShowTotalHardCurrencyValue);
+  Object& shopBtn = skeleton.hud.AddChild("shopBtn", {kSideX, kLowerSideY});
+  AddMedallionButton(shopBtn, "garden/icon_shop").clicked.Connect(&shopBtn, [&manager = skeleton.manager] {
+    if (manager.marketWindow) manager.marketWindow->Show();
+  });
+}
+
+EventBooster& AddBooster(const ui::SceneSkeleton& skeleton, const EventRules& event, const BoosterRules& rules, float y,
+                         ParticleSystem& effect) {
+  auto& booster = skeleton.scripts.Add<EventBooster>(event, rules);
+  auto& window = ui::AddWindow<BoosterWindow>(skeleton.windows, fmt::format("{}Window", rules.name), booster);
+  skeleton.hud.AddChild(fmt::format("{}Btn", rules.name), {-kSideX, y})
+      .Add<BoosterButton>(booster, window.object(), effect);
+  return booster;
+}
+
+EventBoosters AddBoosters(const ui::SceneSkeleton& skeleton, const EventRules& rules) {
+  auto& nutRain = skeleton.world.AddChild("nutRain", {0, -980})
+                      .Add<ParticleSystem>(ParticleSettings{.sprites = {rules.Picture("currency")},
+                                                            .burst = 0,
+                                                            .rate = 6,
+                                                            .area = {1080, 0},
+                                                            .life = {2.2f, 2.8f},
+                                                            .speed = {240, 340},
+                                                            .direction = {175, 185},
+                                                            .size = {46, 70},
+                                                            .endScale = 0.8f});
+  auto& circles = skeleton.world.AddChild("tapCircles", {0, -320})
+                      .Add<ParticleSystem>(ParticleSettings{.sprites = {LoadSprite("ui/ring")},
+                                                            .colors = {Color::Hex(0xFFD0E4), ui::kGold},
+                                                            .burst = 0,
+                                                            .rate = 2,
+                                                            .life = {1.1f, 1.1f},
+                                                            .speed = {},
+                                                            .size = {150, 150},
+                                                            .endScale = 2.8f});
+  return {AddBooster(skeleton, rules, kAcceleration, kUpperSideY, nutRain),
+          AddBooster(skeleton, rules, kForcedTap, kLowerSideY, circles)};
+}
+
+EventBoard& AddBoard(Object& world, const BoardPeers& peers) {
+  Object& board = world.AddChild("board");
+  if (peers.event.rules.board.kind == BoardKind::Timed) return board.Add<TimedBoard>(peers);
+  return board.Add<GridBoard>(peers);
+}
+
+/// A new level plays its animation and then opens its window, or at the last level the finish.
+void AddLevelWindows(Object& windows, const BoardPeers& peers, EventBoard& board) {
+  Event& event = peers.event;
+  auto& newLevel = ui::AddWindow<NewFruitWindow>(windows, "NewFruitWindow", event, peers.currency);
+  auto& finish = ui::AddWindow<FinishEventWindow>(windows, "FinishEventWindow", FinishEventWindow::Reason::TopLevel);
+  ui::AddWindow<NewFruitAnim>(windows, "NewFruitAnim", event).ended.Connect(&newLevel, [&event, &newLevel, &finish] {
+    if (event.schedule.finished()) return;
+    event.topLevel() == Event::kMaxLevel ? finish.Open(event) : newLevel.Open();
+  });
+  newLevel.closed.Connect(&peers.tutorial, &EventTutorial::ShowSettingInPotTutorial);
+  newLevel.closed.Connect(&board, &EventBoard::SellOldItems);
+}
+
+}  // namespace
+
+EventScene BuildEventScene(Object& scene, EventKind kind) {
+  Event& event = Event::Of(kind);
+  event.schedule.RecordFirstEntry();
+  const EventRules& rules = event.rules;
+  const ui::SceneSkeleton skeleton = ui::BuildSceneSkeleton(scene);
+  Object& hud = skeleton.hud;
+
+  auto& tutorial = skeleton.scripts.Add<EventTutorial>(event);
+  skeleton.manager.tutorialOnScreen = [&tutorial] { return tutorial.CheckActiveTutorials(); };
+  auto& root = skeleton.scripts.Add<EventSceneController>(event, skeleton);
+  tutorial.completed.Connect(&root, &EventSceneController::ShowBackButton);
+
+  Object& shelf = AddPlace(skeleton.world, rules);
+  auto& currency = hud.AddChild("currency", {-95, -858}).Add<CurrencyController>(event);
+  hud.AddChild("progressBar", {0, -735}).Add<ProgressBarController>(event);
+  AddCrystals(skeleton, event);
+
+  const BoardPeers peers{event, currency, tutorial, AddBin(shelf, {438, 8}), AddBoosters(skeleton, rules)};
+  EventBoard& board = AddBoard(skeleton.world, peers);
+  auto& buyPanel = shelf.AddChild("buyPanel", {-100, 24}).Add<BuyFruitPanel>(event, board, currency, tutorial);
+  auto& rewindWindow = ui::AddWindow<FruitRewindWindow>(skeleton.windows, "rewindWindow", rules, board, currency);
+  hud.AddChild("rewindBtn", {kSideX, kUpperSideY}).Add<RewindButton>(board, rewindWindow.object());
+  hud.AddChild("tutorial").Add<TutorialGuide>(event, tutorial, board, buyPanel);
+  AddLevelWindows(skeleton.windows, peers, board);
+  return {event, skeleton, currency, rewindWindow};
+}
+
+}  // namespace pg::CommonEventLogic

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "events/boosters/rewind_window.h"
+#include "events/run/event.h"
+#include "frame/kit/kit.h"
+
+namespace pg::CommonEventLogic {
+
+/// An event's scene, for the shop to add its share to.
+struct EventScene {
+  Event& event;
+  /// Its `scripts` carry the `HardCurrency`.
+  ui::SceneSkeleton skeleton;
+  CurrencyController& currency;
+  FruitRewindWindow& rewindWindow;
+};
+
+/// The scene's shop button shows `skeleton.manager.marketWindow`.
+EventScene BuildEventScene(Object& scene, EventKind kind);
+
+}  // namespace pg::CommonEventLogic

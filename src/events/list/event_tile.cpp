@@ -1,0 +1,90 @@
+#include "events/list/event_tile.h"
+
+#include "events/scene_switch.h"
+#include "services/ads/ad_system.h"
+#include "services/ads/rewarded_video.h"
+
+namespace pg::CommonEventLogic {
+
+std::string ComingSoonText(const EventRules& rules) {
+  return Localized("finish_event_desc", {DisplayName(RulesOf(Following(rules.kind, -1))), DisplayName(rules)});
+}
+
+EventTile::EventTile(Event& event, FinishEventByTimeController& finishEvent)
+    : event_(event), finishEvent_(finishEvent) {
+  AddPoster(object(), event.rules, {}, 1000);
+  ui::Ribbon(object(), event.rules.texts.name, {0, -370}, 780);
+
+  activePanel_ = &object().AddChild("activePanel");
+  ui::GlossyButton& playBtn = ui::TextButton(*activePanel_, "playBtn", "event_play", {0, 350}, {480, 160});
+  playBtn.clicked.Connect(this, &EventTile::LoadScene);
+  ui::Pulse(playBtn.object(), 0.03f);
+  activeTimer_ = &ui::Tag(*activePanel_, "activeTimer", {0, -240}, {680, 72});
+  ui::LocalizedText(*activeTimer_, "caption", "event_ends_in", {-160, -1}, {310, 66}, ui::kLight.Sized(36));
+  endCountdown_ = &object().Add<Countdown>(
+      &ui::Amount(*activeTimer_, "time", "ui/clock", "", {160, -1}, {330, 58}, ui::kAmount.Sized(38)).label);
+
+  unactivePanel_ = &object().AddChild("unactivePanel");
+  Object& wait = ui::Card(*unactivePanel_, "wait", {0, 310}, {900, 200});
+  ui::Picture(wait, "lock", "ui/lock", {-372, -6}, {110, 110});
+  ui::LocalizedText(wait, "caption", "event_opens_in", {-140, -42}, {340, 60}, ui::kBody.Sized(36));
+  openingCountdown_ =
+      &object().Add<Countdown>(&ui::Text(wait, "unactiveTimer", "", {-140, 24}, {340, 66}, ui::kHeading));
+  ui::GlossyButton& skipBtn = ui::VideoButton(*unactivePanel_, "skipBtn", "event_skip_day", {234, 306}, {380, 150});
+  skipBtn.clicked.Connect(
+      this, [this, &skipBtn] { PlayRewardedVideo(this, {.reward = [this] { SkipDay(); }, .button = &skipBtn}); });
+
+  comingSoonPanel_ = &ui::Card(object(), "comingSoonPanel", {0, 310}, {900, 200});
+  ui::Text(*comingSoonPanel_, "comingSoonText", ComingSoonText(event.rules), {0, -6}, {820, 160});
+}
+
+void EventTile::OnEnable() {
+  Listen(EventCycle::instance->finished, &EventTile::UpdateTimer);
+  UpdateTimer();
+}
+
+void EventTile::OnPause(bool paused) {
+  if (!paused) UpdateTimer();
+}
+
+void EventTile::UpdateTimer() { event_.schedule.CheckOpeningEvent() ? OpenEvent() : BlockEvent(); }
+
+void EventTile::OpenEvent() {
+  SetState(State::Open);
+  activeTimer_->SetActive(event_.schedule.running());
+  if (!event_.schedule.running()) return;
+  endCountdown_->Start(event_.schedule.CountTimeToEnd(), [this] {
+    SetState(State::ComingSoon);
+    finishEvent_.SpawnFinishEventByTimeWindow(event_);
+  });
+}
+
+void EventTile::BlockEvent() {
+  const EventSchedule& schedule = event_.schedule;
+  const bool firstOpening = schedule.HasFirstLaunch() && !schedule.finished();
+  if (!firstOpening && !schedule.HasStartTimer()) return SetState(State::ComingSoon);
+  const float wait = firstOpening ? schedule.CountTimeToOpening() : schedule.CountTimeToStartTimer();
+  if (wait <= 0) return OpenEvent();
+  SetState(State::Locked);
+  openingCountdown_->Start(wait, [this] { OpenEvent(); });
+}
+
+void EventTile::SetState(State state) {
+  endCountdown_->Stop();
+  openingCountdown_->Stop();
+  activePanel_->SetActive(state == State::Open);
+  unactivePanel_->SetActive(state == State::Locked);
+  comingSoonPanel_->SetActive(state == State::ComingSoon);
+}
+
+void EventTile::LoadScene() {
+  AdSystem::instance->ShowInterstitialAds();
+  EnterEvent(event_.rules);
+}
+
+void EventTile::SkipDay() {
+  event_.schedule.SkipDay();
+  UpdateTimer();
+}
+
+}  // namespace pg::CommonEventLogic

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "events/run/event.h"
+
+namespace pg::CommonEventLogic {
+
+/// The steps of an event's first play, and what each allows. Only their completion is stored.
+///
+/// A grid board goes Buy, Merge, NewLevel, Pot, Income; a timed board goes Buy, Merge, Timer.
+class EventTutorial : public Component {
+ public:
+  enum class Step { Buy, Merge, NewLevel, Pot, Income, Timer, Completed };
+
+  explicit EventTutorial(Event& event);
+
+  Step step() const { return step_; }
+  /// A step's panel is on screen.
+  bool CheckActiveTutorials() const { return step_ != Step::NewLevel && step_ != Step::Completed; }
+  bool BeforeMerge() const { return step_ == Step::Buy || step_ == Step::Merge; }
+  bool AllowsPot() const { return !BeforeMerge() && step_ != Step::Timer; }
+  bool AllowsBed(bool isTarget) const { return step_ == Step::Completed || (step_ == Step::Merge && isTarget); }
+
+  // Each does nothing outside its own step.
+  void CompleteBuyTutorial() { Advance(Step::Buy, Step::Merge); }
+  void CompleteMergeTutorial();
+  void ShowSettingInPotTutorial() { Advance(Step::NewLevel, Step::Pot); }
+  void CompleteSettingInPotTutorial();
+  void CompleteGettingIncomeTutorial() { Advance(Step::Income, Step::Completed); }
+  void CompleteTimerTutorial() { Advance(Step::Timer, Step::Completed); }
+
+  Signal<> stepChanged;
+  /// The run may be saved from now on.
+  Signal<> completed;
+
+ private:
+  void Advance(Step from, Step to);
+
+  Event& event_;
+  Step step_;
+};
+
+}  // namespace pg::CommonEventLogic

@@ -1,0 +1,94 @@
+#include "events/tutorial/tutorial_guide.h"
+
+namespace pg::CommonEventLogic {
+namespace {
+
+constexpr float kIdleSecondsForHint = 5;
+constexpr int kMaxLevelForSoftTut = 5;
+constexpr float kTapHintSeconds = 1.5f;
+/// The hand's fade in and out, around a move of a second and a half.
+constexpr float kMoveHintSeconds = 2.1f;
+
+constexpr float kAboveBeds = -290;
+constexpr float kBelowPots = 200;
+constexpr float kAboveShelf = 500;
+
+}  // namespace
+
+TutorialGuide::TutorialGuide(const Event& event, EventTutorial& tutorial, const EventBoard& board,
+                             const BuyFruitPanel& buyPanel)
+    : event_(event),
+      tutorial_(tutorial),
+      board_(board),
+      buyPanel_(buyPanel),
+      tutorialParent_(object().AddChild("steps")),
+      handTut_(ui::AddHand(object(), "handTut")) {
+  handTut_.object().Hide();
+  tutorial.stepChanged.Connect(this, &TutorialGuide::ShowStep);
+}
+
+void TutorialGuide::ShowStep() {
+  DestroyChildren(tutorialParent_);
+  const BoardRules& rules = event_.rules.board;
+  const auto& beds = board_.beds();
+  switch (tutorial_.step()) {
+    using enum EventTutorial::Step;
+    case Buy: AddPanel("buyTut", "event_tutorial_buy", kAboveShelf).Tap(buyPanel_.buyNutsBtn.object()); break;
+    case Merge:
+      AddPanel("mergeTut", rules.kind == BoardKind::Grid ? "event_tutorial_merge_three" : "event_tutorial_merge_two",
+               kAboveBeds)
+          .Drag(beds[rules.tutorialBed]->object(), beds[rules.tutorialTarget]->object());
+      break;
+    case Pot:
+      if (const StorageController* bed = board_.BiggestItemBed()) {
+        AddPanel("setToPotTut", "event_tutorial_pot", kAboveShelf).Drag(bed->object(), PotToTap());
+      }
+      break;
+    case Income: AddPanel("getIncomeTut", "event_tutorial_income", kBelowPots).Tap(PotToTap()); break;
+    case Timer:
+      AddPanel("timerTut", "event_tutorial_timer", kAboveBeds)
+          .Tap((*std::ranges::find_if(beds, &StorageController::HasTimer))->object());
+      break;
+    case NewLevel:
+    case Completed: break;
+  }
+}
+
+ui::Hand& TutorialGuide::AddPanel(std::string name, std::string_view key, float captionY) {
+  const BuildScope building;
+  Object& panel = tutorialParent_.AddChild(std::move(name));
+  ui::Caption(panel, key, {0, captionY}, {900, 250});
+  return ui::AddHand(panel);
+}
+
+void TutorialGuide::Update() {
+  const Input& input = Input::Get();
+  idleSeconds_ = input.touchCount() > 0 || input.pressedThisFrame() ? 0 : idleSeconds_ + Time::delta();
+  if (idleSeconds_ < kIdleSecondsForHint) return;
+  idleSeconds_ = 0;
+  if (event_.tutorialCompleted() && event_.topLevel() <= kMaxLevelForSoftTut) ShowSoftTutorial();
+}
+
+void TutorialGuide::ShowSoftTutorial() {
+  float seconds = kTapHintSeconds;
+  if (buyPanel_.CanAfford()) {
+    handTut_.Tap(buyPanel_.buyNutsBtn.object());
+  } else if (board_.HasPottedItem()) {
+    handTut_.Tap(PotToTap());
+  } else if (const StorageController* bed = board_.BiggestItemBed()) {
+    handTut_.Drag(bed->object(), PotToTap());
+    seconds = kMoveHintSeconds;
+  } else {
+    return;
+  }
+  handTut_.object().Show();
+  After(seconds, [this] { handTut_.object().Hide(); });
+}
+
+Object& TutorialGuide::PotToTap() const {
+  const auto& pots = board_.pots();
+  const auto busy = std::ranges::find_if(pots, &StorageController::ItemInPlay);
+  return (busy == pots.end() ? pots.front() : *busy)->containedPanel();
+}
+
+}  // namespace pg::CommonEventLogic

@@ -1,0 +1,68 @@
+#include "events/windows/finish_event_window.h"
+
+#include "frame/loading/load_scene_system.h"
+#include "frame/loading/scene_names.h"
+
+namespace pg::CommonEventLogic {
+namespace {
+
+/// Just under the whole wait, which begins as the window opens.
+constexpr double kSecondsToNextEvent = EventSchedule::kHoursToOpenNextEvent * 3600.0 - Engine::kFrame;
+
+void LoadEventsList() { LoadSceneSystem::instance->LoadingScene(SceneNames::kEvents); }
+
+}  // namespace
+
+FinishEventWindow::FinishEventWindow(Reason reason)
+    : window_(ui::MakeWindow(object(), {.size = {920, 1380},
+                                        .tone = reason == Reason::TopLevel ? ui::Tone::Green : ui::Tone::Orange,
+                                        .blankRibbon = true,
+                                        .closeButton = reason == Reason::TopLevel,
+                                        .layer = 1})),
+      showcase_(AddShowcase(window_.panel, {0, -355})) {
+  Object& panel = window_.panel;
+  if (reason == Reason::TopLevel) {
+    ui::LocalizedText(panel, "description", "event_won_text", {0, -85}, {760, 130});
+    crystalIncomeText_ =
+        &ui::Amount(panel, "crystalIncome", "ui/crystal", "", {0, 45}, {500, 110}, ui::kAmount.Sized(76)).label;
+    ui::Confetti(panel, {0, -300});
+  } else {
+    ui::LocalizedText(panel, "heading", "event_time_over_title", {0, -100}, {760, 80}, ui::kHeading.Sized(56));
+    ui::LocalizedText(panel, "description", "event_time_over_text", {0, 25}, {760, 160});
+  }
+  Object& next = ui::Inset(panel, "next", {0, 270}, {770, 260});
+  nextEventText_ = &ui::Text(next, "nextEventText", "", {0, -50}, {700, 110});
+  countdown_ = &object().Add<Countdown>(&ui::Timer(next, "timer", {0, 62}, {400, 76}));
+
+  ui::TextButton(panel, "okBtn", "event_continue", {0, 525}).clicked.Connect(this, LoadEventsList);
+  window_.back->action = LoadEventsList;
+  window_.back->waitsForTutorial = false;
+}
+
+void FinishEventWindow::Open(Event& event) {
+  if (!event.schedule.running()) return;
+  const int level = event.topLevel();
+  window_.title->text = Localized(event.rules.texts.name);
+  nextEventText_->text = Localized(event.rules.texts.nextEvent);
+  showcase_.Show(event.rules, level);
+  if (crystalIncomeText_) crystalIncomeText_->text = std::to_string(event.table().levelUpRewardCrystals[level - 1]);
+  countdown_->Start(kSecondsToNextEvent);
+  object().Show();
+  event.FinishEvent();
+}
+
+FinishEventByTimeController::FinishEventByTimeController(Object& windows)
+    : window_(
+          ui::AddWindow<FinishEventWindow>(windows, "FinishEventByTimeWindow", FinishEventWindow::Reason::TimeOver)) {}
+
+void FinishEventByTimeController::OnPause(bool paused) {
+  if (!paused) CheckFinishEvent();
+}
+
+void FinishEventByTimeController::CheckFinishEvent() {
+  for (const EventKind kind : kEventCycle) {
+    if (Event& event = Event::Of(kind); event.schedule.CountTimeToEnd() <= 0) SpawnFinishEventByTimeWindow(event);
+  }
+}
+
+}  // namespace pg::CommonEventLogic

@@ -1,0 +1,150 @@
+#include "pacing/event_bot.h"
+
+#include "events/board/bed_grid.h"
+#include "events/economy/buy_fruit_panel.h"
+#include "events/scene_switch.h"
+
+namespace pg {
+namespace {
+
+using namespace CommonEventLogic;
+using Slot = StorageController;
+
+constexpr double kSecondsPerTap = 0.5;
+constexpr double kSecondsPerDrag = 1;
+constexpr double kSecondsPerHour = 3600;
+constexpr double kShortestHours = 3;
+constexpr double kLongestHours = 8;
+constexpr float kCoarseStep = 0.25f;
+
+/// Chooses and makes one move at a time.
+class Player {
+ public:
+  Player(Session& session, const Event& event) : session_(session), event_(event) {}
+
+  void Act() {
+    const double began = Time::now();
+    double seconds = kSecondsPerTap;
+    if (UIManagerSystem::instance->CheckIfAnyOfWindowIsActive()) {
+      CloseWindow();
+    } else if (tutorial_.step() == EventTutorial::Step::Income) {
+      Tap(pot_.object());
+    } else if (MoveSomething()) {
+      seconds = kSecondsPerDrag;
+    } else if (ShouldBuy()) {
+      Tap(buyPanel_.buyNutsBtn.object());
+    } else if (pot_.ItemInPlay()) {
+      Tap(pot_.object());
+    }
+    session_.Wait(seconds - (Time::now() - began));
+  }
+
+ private:
+  void Tap(const Object& object) { session_.Tap(object.CanvasPosition()); }
+
+  bool Drag(const Slot& from, const Slot& to) {
+    session_.Drag(from.containedPanel().CanvasPosition(), to.containedPanel().CanvasPosition());
+    return true;
+  }
+
+  void CloseWindow() {
+    const Object* okBtn = session_.Find("NewFruitWindow/panel/okBtn");
+    if (okBtn && !session_.WhyNotTappable(*okBtn)) session_.Tap(*okBtn);
+  }
+
+  std::vector<Slot*> BedsWhere(const std::function<bool(const Slot&)>& test) const {
+    std::vector<Slot*> found = beds_;
+    std::erase_if(found, [&](const Slot* bed) { return !test(*bed); });
+    return found;
+  }
+
+  std::vector<Slot*> FreeBeds() const { return BedsWhere(std::not_fn(&Slot::IsBusy)); }
+
+  bool ShouldBuy() const {
+    const bool allowed = tutorial_.step() == EventTutorial::Step::Buy || event_.tutorialCompleted();
+    return allowed && buyPanel_.CanAfford() && FreeBeds().size() > 1;
+  }
+
+  bool MoveSomething() {
+    const BoardRules& rules = event_.rules.board;
+    if (tutorial_.step() == EventTutorial::Step::Merge)
+      return Drag(*beds_[rules.tutorialBed], *beds_[rules.tutorialTarget]);
+    if (!tutorial_.AllowsPot()) return false;
+    for (int level = 1; level <= event_.topLevel(); ++level) {
+      std::vector<Slot*> alike = BedsWhere([level](const Slot& bed) { return bed.LevelInPlay() == level; });
+      if (pot_.LevelInPlay() == level) alike.push_back(&pot_);
+      if (rules.kind == BoardKind::Timed && alike.size() >= 2) return Drag(*alike[1], *alike[0]);
+      if (rules.kind == BoardKind::Grid && alike.size() >= 3 && Gather(alike)) return true;
+    }
+    return PotTheBest();
+  }
+
+  /// Brings the last of the items next to the first, once the second is there.
+  bool Gather(const std::vector<Slot*>& alike) {
+    std::vector<Slot*> around;
+    for (const int bed : TouchingBeds(std::ranges::find(beds_, alike[0]) - beds_.begin())) around.push_back(beds_[bed]);
+    const auto place = std::ranges::find_if_not(around, &Slot::IsBusy);
+    if (place == around.end()) return !FreeBeds().empty() && Drag(*alike[0], *random_.Pick(FreeBeds()));
+    const bool secondIsThere = std::ranges::count(around, alike[1]) > 0;
+    return Drag(*alike[secondIsThere ? 2 : 1], **place);
+  }
+
+  bool PotTheBest() {
+    const Slot* best = board_.BiggestItemBed();
+    if (!best || best->LevelInPlay() <= pot_.LevelInPlay()) return false;
+    if (!pot_.IsBusy()) return Drag(*best, pot_);
+    return pot_.ItemInPlay() && !FreeBeds().empty() && Drag(pot_, *FreeBeds().front());
+  }
+
+  Session& session_;
+  const Event& event_;
+  const EventBoard& board_ = *FindInScene<EventBoard>();
+  const EventTutorial& tutorial_ = *FindInScene<EventTutorial>();
+  const BuyFruitPanel& buyPanel_ = *FindInScene<BuyFruitPanel>();
+  const std::vector<Slot*>& beds_ = board_.beds();
+  Slot& pot_ = *board_.pots().front();
+  Random random_;
+};
+
+}  // namespace
+
+void EventBot::Enter() {
+  EnterEvent(RulesOf(kind_));
+  session_.Until("buyNutsBtn");
+  session_.Wait(1);
+}
+
+bool EventBot::PlayToLevel(int level, double hours) {
+  const Event& event = Event::Of(kind_);
+  Player player(session_, event);
+  const double start = Time::now();
+  levelTimes_.clear();
+  while (true) {
+    const double played = Time::now() - start;
+    levelTimes_.resize(event.topLevel(), played);
+    if (event.topLevel() >= level) return true;
+    if (played > hours * kSecondsPerHour) return false;
+    player.Act();
+  }
+}
+
+bool ReportEventPacing(std::string_view name, std::uint64_t seed) {
+  bool onPace = true;
+  for (const EventKind kind : kEventCycle) {
+    if (!name.empty() && name != RulesOf(kind).name) continue;
+    Session session({.seed = seed, .step = kCoarseStep});
+    session.Start();
+    EventBot bot(session, kind);
+    bot.Enter();
+    const bool finished = bot.PlayToLevel(Event::kMaxLevel, kLongestHours);
+    const double hours = bot.levelTimes().back() / kSecondsPerHour;
+    fmt::print("{}: level {} after {:.1f} h; minutes to each level:", RulesOf(kind).name, bot.levelTimes().size(),
+               hours);
+    for (const double seconds : bot.levelTimes()) fmt::print(" {:.0f}", seconds / 60);
+    fmt::print("\n");
+    onPace = onPace && finished && hours >= kShortestHours;
+  }
+  return onPace;
+}
+
+}  // namespace pg
