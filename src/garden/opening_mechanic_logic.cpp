@@ -6,6 +6,12 @@
 #include "progression/level/level_up_reward_controller.h"
 
 namespace pg {
+namespace {
+
+constexpr float kClosedAlpha = 0.5f;
+constexpr Color kClosedTint = Color::Hex(0xEAE2D6);
+
+}  // namespace
 
 OpeningMechanicLogic::OpeningMechanicLogic(const GardenHud& hud) {
   AddGate(*hud.marketBtn, LevelUpRewardController::levelForOpeningMarket);
@@ -35,7 +41,11 @@ void OpeningMechanicLogic::OpenNewMechanic() {
 
 void OpeningMechanicLogic::BlockUnblockMechanicByParametr(bool isOpened, Object& button) {
   button.Get<Touchable>()->interactable = isOpened;
-  button.alpha = isOpened ? 1 : 0.5f;
+  // Only what is on the button fades; a see-through plate would look muddy on the scenery.
+  Image& plate = *button.Get<Image>();
+  plate.grayscale = !isOpened;
+  plate.color = isOpened ? Color() : kClosedTint;
+  for (Object* part : button.children()) part->alpha = isOpened ? 1 : kClosedAlpha;
 }
 
 }  // namespace pg

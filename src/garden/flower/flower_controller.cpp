@@ -12,11 +12,11 @@
 namespace pg {
 namespace {
 
-constexpr float kPlantSize = 216;
+constexpr float kPlantSize = 200;
 /// A held flower is drawn above the HUD, so that it can be seen over the sell zone.
 constexpr int kSortingOrderForDragging = Order::kHud + 70;
 constexpr float kLiftedScale = 1.12f;
-constexpr Vec2 kHead{0, -110};
+constexpr Vec2 kHead{0, -100};
 /// A tag stays readable behind a tall flower of the next row.
 constexpr int kLevelTagOrder = 10;
 constexpr int kCoinLabelOrder = 120;

@@ -19,8 +19,8 @@ namespace pg {
 QuickBuy::QuickBuy(Object& parent, Vec2 at)
     : quickBuyBtn(ui::Picture(parent, "quickBuyBtn", "ui/button", at, {400, 180}).object().Add<Button>()) {
   Object& button = quickBuyBtn.object();
-  ui::Picture(button, "backing", "garden/market_backing", {-118, -10}, {126, 124});
-  flowerImage_ = &ui::Picture(button, "flowerImage", {}, {-118, -24}, {140, 140});
+  ui::Picture(button, "backing", "garden/market_backing", {-120, -10}, {122, 120});
+  flowerImage_ = &ui::Picture(button, "flowerImage", {}, {-120, -18}, {128, 128});
   currentLevelText_ = &ui::Text(button, "currentLevelText", "", {68, -42}, {220, 50}, ui::kLight.Sized(34));
   currentPriceText_ = &ui::Amount(button, "price", "ui/coin", "", {68, 16}, {236, 54}, ui::kLight.Sized(42)).label;
   quickBuyBtn.clicked.Connect(this, &QuickBuy::BuyFlower);

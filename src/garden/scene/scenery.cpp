@@ -10,37 +10,19 @@ namespace pg {
 namespace {
 
 // Slots open in this order, so the garden grows outward from the middle.
+// clang-format off
 constexpr std::array<Vec2, Limits::kFlowerbeds> kBedPlaces{{
-    {-100, 25},
-    {100, 25},
-    {-300, 25},
-    {300, 25},  //
-    {0, 210},
-    {-200, 210},
-    {200, 210},
-    {-400, 210},
-    {400, 210},  //
-    {-100, 395},
-    {100, 395},
-    {-300, 395},
-    {300, 395},  //
-    {-400, 580},
-    {400, 580},
-    {-200, 580},
-    {200, 580},
+    {-100, 45}, {100, 45}, {-300, 45}, {300, 45},
+    {0, 248}, {-200, 248}, {200, 248}, {-400, 248}, {400, 248},
+    {-100, 451}, {100, 451}, {-300, 451}, {300, 451},
+    {-400, 654}, {400, 654}, {-200, 654}, {200, 654},
 }};
 constexpr std::array<Vec2, Limits::kFlowerPots> kPotPlaces{{
-    {0, -262},
-    {-200, -262},
-    {200, -262},
-    {-400, -262},
-    {400, -262},  //
-    {-100, -410},
-    {100, -410},
-    {-300, -410},
-    {300, -410},
+    {0, -226}, {-200, -226}, {200, -226}, {-400, -226}, {400, -226},
+    {-100, -418}, {100, -418}, {-300, -418}, {300, -418},
 }};
-constexpr Vec2 kSlotSize{200, 186};
+// clang-format on
+constexpr Vec2 kSlotSize{200, 204};
 constexpr Vec2 kBedSoil{0, 2};
 constexpr Vec2 kPotSoil{0, -31};
 constexpr int kButterflyOrder = 90;
@@ -98,7 +80,7 @@ void AddScenery(Object& world) {
   ui::Picture(world, "scenery", "garden/scenery");
   const Sprite butterfly = LoadSprite("garden/butterfly");
   AddButterfly(world, butterfly, -560, 64, 0.92f);
-  AddButterfly(world, butterfly.Recolored({{"#FFC15A", "#BFE8FF"}, {"#FF9628", "#6FC0F2"}}), 660, 83, 0.3f);
+  AddButterfly(world, butterfly.Recolored({{"#FFC15A", "#BFE8FF"}, {"#FF9628", "#6FC0F2"}}), 560, 83, 0.3f);
 }
 
 Object& AddBeds(Object& world) {

@@ -33,8 +33,8 @@ DeleteFlowerSystem::DeleteFlowerSystem(Object& quickBuyBtn)
   ui::Picture(deleteBtn_, "icon", "garden/icon_sell", {-116, -10}, {112, 112});
   ui::LocalizedText(deleteBtn_, "title", "sell_flower", {58, -38}, {216, 50}, ui::kLight.Sized(36));
   flowerPriceText_ = &ui::Amount(deleteBtn_, "price", "ui/coin", "", {58, 16}, {226, 50}, ui::kLight.Sized(40)).label;
-  // It reaches above the picture, as the finger holds a flower well above the point that is tested.
-  deleteBtn_.AddChild("zone", {0, 10}, {420, 340}).Add<Collider>(GardenLayer::kSellZone);
+  // It reaches below the picture, as a finger may hold a flower well above the point that is tested.
+  deleteBtn_.AddChild("zone", {0, 60}, {420, 360}).Add<Collider>(GardenLayer::kSellZone);
   deleteBtn_.Hide();
 }
 
