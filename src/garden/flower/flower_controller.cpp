@@ -27,7 +27,7 @@ void Stretch(Object& body, float tall, float size = 1) { body.scale = Vec2{2 - t
 
 /// An amount of coins that rises from a flower and fades; it stays behind when the flower is picked up.
 void FloatCoins(Object& holder, double amount, Vec2 drift, const ui::Style& style) {
-  const Vec2 start = holder.position + kHead;
+  const Vec2 start = holder.position + kHead / 2;
   Object& label = ui::Amount(*holder.parent(), "income", "ui/coin", BigSumFormatter::FormatEveryThirdPower(amount),
                              start, {250, style.size * 1.3f}, style)
                       .object();
@@ -122,7 +122,7 @@ void FlowerController::PlayLandingAnimation() { animator_.Trigger("Land"); }
 
 void FlowerController::ShowIncome(double amount) {
   animator_.Trigger("Income");
-  FloatCoins(currentStorage_->parentForFlowers, amount, {0, -85}, ui::kLight.Sized(32));
+  FloatCoins(currentStorage_->parentForFlowers, amount, {0, -60}, ui::kLight.Sized(32));
 }
 
 void FlowerController::ShowCoinsClickAnimation() {
@@ -131,7 +131,7 @@ void FlowerController::ShowCoinsClickAnimation() {
   animator_.Trigger("Land");
   // Taps in a row fan out, left and right in turn.
   const float angle = static_cast<float>((animValue % 2 ? -1 : 1) * (10 + animValue * 13 % 30));
-  FloatCoins(currentStorage_->parentForFlowers, data.performance, Vec2{0, -170}.Rotated(angle), ui::kAmount.Sized(38));
+  FloatCoins(currentStorage_->parentForFlowers, data.performance, Vec2{0, -210}.Rotated(angle), ui::kAmount.Sized(38));
 }
 
 Object& AddPlant(Object& parent, std::string name, Sprite picture, Vec2 foot, float size) {
