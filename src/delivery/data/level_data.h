@@ -5,10 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/game_limits.h"
+
 namespace pg::FlowerDelivery {
 
-inline constexpr int kLevelCount = 40;
-inline constexpr int kStarCount = 3;
+inline constexpr int kLevelCount = Limits::kDeliveryLevels;
+inline constexpr int kStarCount = Limits::kDeliveryStars;
 inline constexpr int kTableCount = 3;
 inline constexpr int kMaxOrderLines = 3;
 

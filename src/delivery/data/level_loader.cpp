@@ -1,0 +1,57 @@
+#include "delivery/data/level_loader.h"
+
+#include <stdexcept>
+
+#include "delivery/data/progress.h"
+#include "delivery/navigation.h"
+#include "delivery/reports.h"
+#include "progression/level/level_controller.h"
+
+namespace pg::FlowerDelivery {
+namespace {
+
+/// Each of these garden levels adds one row of the map.
+constexpr std::array kMainLevelForOpeningLevels{kOpeningPlayerLevel, 22, 25, 28, 32, 36, 42, 48, 54, 60};
+constexpr int kLevelsPerOpening = 4;
+static_assert(kMainLevelForOpeningLevels.size() * kLevelsPerOpening == kLevelCount);
+
+}  // namespace
+
+void LevelLoader::OnCreate() {
+  inventoryData = Inventory(CSVReader::LoadGrid("FlowersData/Inventory"));
+  levelReward = LevelReward(CSVReader::LoadGrid("FlowersData/LevelReward"));
+}
+
+std::optional<LevelDataHolder> LevelLoader::ReadLevelsDataFromAsset(int level) {
+  const std::string path = fmt::format("DeliveryLevels/{}", level);
+  try {
+    if (const auto text = ReadResource(path)) return ParseLevel(*text);
+    ReportFault(fmt::format("There is no {}", path));
+  } catch (const std::invalid_argument& error) {
+    ReportFault(fmt::format("{}: {}", path, error.what()));
+  }
+  return std::nullopt;
+}
+
+void LevelLoader::LoadLevelFromResources(int level) {
+  std::optional<LevelDataHolder> data = ReadLevelsDataFromAsset(level);
+  if (!data) return;
+  levelData = std::move(*data);
+  SwitchToLevel();
+  ReportLevelStart();
+  ++Progress().attempts[levelData.level - 1];
+}
+
+int LevelLoader::GetAvailableLevels(int maxLevelInMainMode) {
+  if (ResetCount() > 0) return kLevelCount;
+  const auto next = std::ranges::upper_bound(kMainLevelForOpeningLevels, maxLevelInMainMode);
+  return static_cast<int>(next - kMainLevelForOpeningLevels.begin()) * kLevelsPerOpening;
+}
+
+std::optional<int> LevelLoader::GetNextLevelForOpeningLevels(int maxLevelInMainMode) {
+  const int offered = GetAvailableLevels(maxLevelInMainMode);
+  if (offered == kLevelCount) return std::nullopt;
+  return kMainLevelForOpeningLevels[offered / kLevelsPerOpening];
+}
+
+}  // namespace pg::FlowerDelivery

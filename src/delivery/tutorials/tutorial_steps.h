@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/engine.h"
+#include "frame/kit/tutorial.h"
+
+namespace pg::FlowerDelivery {
+
+/// Whether any step of a level's tutorials is on screen.
+bool CheckActiveTutorials(const Object& tutorialParent);
+
+/// The base of a tutorial in a level. It has at most one step on screen, so none can be left behind.
+class TutorialSteps : public Component {
+ protected:
+  explicit TutorialSteps(Object& tutorialParent) : parent_(tutorialParent) {}
+
+  /// Replaces the step on screen with an empty one.
+  Object& BeginStep(std::string name);
+  void ShowStep(std::string name, std::string_view key);
+  void ShowTapStep(std::string name, std::string_view key, Object& target);
+  void ShowDragStep(std::string name, std::string_view key, Object& from, Object& to);
+  /// The closing words, which go by themselves.
+  void ShowLastStep(std::string name, std::string_view key);
+  void HideStep();
+
+ private:
+  Object& parent_;
+  Handle<Object> step_;
+};
+
+}  // namespace pg::FlowerDelivery

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "delivery/data/tables.h"
+#include "engine/engine.h"
+#include "frame/kit/buttons.h"
+
+namespace pg::FlowerDelivery {
+
+struct UpgradeTrack;
+
+/// One row of the upgrade window: shows a track's present and next step, and sells the next.
+class InventoryPanelController : public Component {
+ public:
+  static constexpr Vec2 kSize{850, 250};
+  /// An upgrade has been bought, so what the other rows can afford has changed.
+  static inline Signal<> updatePrice;
+
+  explicit InventoryPanelController(Upgrade upgrade);
+
+  ui::GlossyButton& buyBtn() const { return *buyBtn_; }
+  /// The player wanted the step but is short of dollars.
+  Signal<> shortOfDollars;
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  void UpgradeInventory();
+  void UpdateInventoryPanel();
+  void SetDescription();
+  void SetPrice();
+  bool IsBlocked() const;
+
+  Upgrade upgrade_;
+  const UpgradeTrack& track_;
+  Object* picture_;
+  Label* descriptionText_;
+  Label* levelText_;
+  ui::GlossyButton* buyBtn_;
+  Object* upgradeImage_;
+};
+
+}  // namespace pg::FlowerDelivery

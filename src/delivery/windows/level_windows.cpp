@@ -1,0 +1,108 @@
+#include "delivery/windows/level_windows.h"
+
+#include "delivery/data/level_loader.h"
+#include "delivery/data/progress.h"
+#include "delivery/level/game_logic.h"
+#include "delivery/level/pause_controller.h"
+#include "delivery/navigation.h"
+#include "delivery/reports.h"
+#include "frame/audio_manager.h"
+#include "frame/kit/kit.h"
+#include "services/ads/rewarded_video.h"
+
+namespace pg::FlowerDelivery {
+namespace {
+
+constexpr Vec2 kWideButton{600, 140};
+
+void AddSwitchRow(Object& panel, std::string name, const char* icon, std::string_view key, float y, bool on, void (AudioManager::*set)(bool)) {
+  Object& row = ui::Card(panel, name + "Row", {0, y}, {720, 150});
+  ui::Picture(row, "icon", icon, {-284, -4});
+  ui::LocalizedText(row, "caption", key, {-96, -4}, {250, 110}, ui::kHeading.Sized(42).Left());
+  Label& state = ui::LocalizedText(row, "state", on ? "on" : "off", {86, -4}, {116, 60}, ui::kNote);
+  Toggle& toggle = ui::Switch(row, std::move(name), {244, -4}, on);
+  toggle.changed.Connect(&toggle, [&state, set](bool isOn) {
+    (AudioManager::instance->*set)(isOn);
+    ui::SetKey(state, isOn ? "on" : "off");
+  });
+}
+
+}  // namespace
+
+DeliveryWindowController::DeliveryWindowController(GameLogic& gameLogic, const ui::WindowOptions& options)
+    : gameLogic_(gameLogic), window_(ui::MakeWindow(object(), options)) {
+  object().Add<PauseController>();
+  window_.back->waitsForTutorial = false;
+  window_.back->action = [this] { CloseWindowAndLoadLevelMap(); };
+}
+
+void DeliveryWindowController::RestartLevel() {
+  gameLogic_.Abandon();
+  object().Hide();
+  ReportToPublisher(LevelReport::Restart);
+  ++Progress().attempts[CurrentLevel().level - 1];
+  SwitchToLevel();
+}
+
+void DeliveryWindowController::CloseWindowAndLoadLevelMap() {
+  gameLogic_.Abandon();
+  object().Hide();
+  SwitchToMap();
+}
+
+FailDeliveryTimerWindow::FailDeliveryTimerWindow(GameLogic& gameLogic)
+    : DeliveryWindowController(gameLogic, {.title = "delivery_time_up", .size = {880, 1080}, .tone = ui::Tone::Orange}) {
+  Object& panel = window_.panel;
+  const std::string seconds = std::to_string(kExtraTimeValue);
+  ui::Rays(panel, {0, -240}, 480);
+  ui::Wiggle(ui::Picture(panel, "clock", "ui/clock", {0, -250}, {250, 265}).object());
+  ui::Text(panel, "extraTime", "+" + seconds, {130, -150}, {220, 110}, ui::kAmount.Sized(84));
+  ui::LocalizedText(panel, "description", "delivery_time_up_text", {0, 10}, {700, 170}, ui::kBody, {seconds});
+  auto& watchAdsBtn = ui::VideoButton(panel, "watchAdsBtn", "delivery_continue", {0, 205}, kWideButton);
+  watchAdsBtn.clicked.Connect(this, [this, &watchAdsBtn] {
+    PlayRewardedVideo(this, {.reward = [this] { gameLogic_.ContinueGame(); }, .button = &watchAdsBtn, .singleTouchOnly = false});
+  });
+  ui::TextButton(panel, "restartBtn", "delivery_restart", {0, 370}, kWideButton, ui::Tone::Orange)
+      .clicked.Connect(this, [this] { RestartLevel(); });
+}
+
+void FailDeliveryTimerWindow::OnEnable() { ReportToPublisher(LevelReport::Fail); }
+
+FailDeliveryWindow::FailDeliveryWindow(GameLogic& gameLogic)
+    : DeliveryWindowController(gameLogic, {.size = {880, 1080}, .blankRibbon = true}) {
+  Object& panel = window_.panel;
+  ui::SetKey(*window_.title, "fail_title", {std::to_string(CurrentLevel().level)});
+  ui::Picture(panel, "wilted", "delivery/wilted", {0, -255}, {350, 350});
+  ui::LocalizedText(panel, "description", "delivery_fail_text", {0, 20}, {700, 170}, ui::kBody, {std::to_string(CurrentLevel().scoreForStars.front())});
+  ui::TextButton(panel, "restartBtn", "delivery_restart", {0, 205}, kWideButton).clicked.Connect(this, [this] { RestartLevel(); });
+  const auto leaveKey = Progress().UpgradesAreOpen() ? "window_inventory_btn" : "pause_back_to_levelmap";
+  ui::TextButton(panel, "inventoryBtn", leaveKey, {0, 370}, kWideButton, ui::Tone::Blue)
+      .clicked.Connect(this, &FailDeliveryWindow::LoadLevelMapAndOpenInventory);
+}
+
+void FailDeliveryWindow::OnEnable() { ReportToPublisher(LevelReport::Fail); }
+
+void FailDeliveryWindow::LoadLevelMapAndOpenInventory() {
+  Progress().openInventory = Progress().UpgradesAreOpen();
+  CloseWindowAndLoadLevelMap();
+}
+
+DeliverySettingsController::DeliverySettingsController(GameLogic& gameLogic)
+    : DeliveryWindowController(gameLogic, {.size = {880, 940}, .tone = ui::Tone::Blue, .blankRibbon = true}) {
+  Object& panel = window_.panel;
+  window_.back->action = nullptr;
+  ui::SetKey(*window_.title, "delivery_level", {std::to_string(CurrentLevel().level)});
+  const AudioManager& audio = *AudioManager::instance;
+  AddSwitchRow(panel, "musicVolume", "ui/music", "delivery_music", -250, audio.onMusicVolume, &AudioManager::SetMusicOn);
+  AddSwitchRow(panel, "soundVolume", "ui/sound", "delivery_sound", -80, audio.onSoundVolume, &AudioManager::SetSoundOn);
+  ui::TextButton(panel, "restartBtn", "delivery_restart", {0, 125}, kWideButton, ui::Tone::Orange).clicked.Connect(this, [this] {
+    gameLogic_.LogExitLevel("Exit");
+    RestartLevel();
+  });
+  ui::TextButton(panel, "returnToLevelMap", "pause_back_to_levelmap", {0, 290}, kWideButton, ui::Tone::Blue).clicked.Connect(this, [this] {
+    gameLogic_.LogExitLevel("Exit");
+    CloseWindowAndLoadLevelMap();
+  });
+}
+
+}  // namespace pg::FlowerDelivery
