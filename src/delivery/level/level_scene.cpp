@@ -3,7 +3,6 @@
 #include "delivery/beds/hazards.h"
 #include "delivery/data/level_loader.h"
 #include "delivery/layers.h"
-#include "delivery/scene_services.h"
 #include "delivery/tutorials/first_tutorials.h"
 #include "delivery/tutorials/hint_hand.h"
 #include "delivery/tutorials/tool_tutorials.h"
@@ -56,7 +55,6 @@ LevelScene BuildLevelScene(Object& scene) {
   });
   skeleton.manager.tutorialOnScreen = [&tutorialParent] { return CheckActiveTutorials(tutorialParent); };
   skeleton.manager.sceneBack = [&logic = level.logic] { logic.ShowPauseWindow(); };
-  AddSceneServices(skeleton);
   return level;
 }
 

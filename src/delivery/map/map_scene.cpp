@@ -2,7 +2,6 @@
 
 #include "delivery/map/level_map.h"
 #include "delivery/navigation.h"
-#include "delivery/scene_services.h"
 #include "delivery/upgrades/dollars.h"
 #include "delivery/upgrades/inventory_window.h"
 #include "frame/kit/kit.h"
@@ -48,7 +47,6 @@ ui::SceneSkeleton BuildLevelMapScene(Object& scene) {
   skeleton.manager.tutorialOnScreen = [&inventory] { return inventory.IsBuyStepOnScreen(); };
   skeleton.manager.sceneBack = ReturnToMainMode;
   skeleton.manager.crystalBalance = HardCurrency::TotalHardCurrencyValue;
-  AddSceneServices(skeleton);
   return skeleton;
 }
 

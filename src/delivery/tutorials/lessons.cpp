@@ -29,10 +29,12 @@ const LessonInfo& InfoOf(Lesson lesson) {
 
 }  // namespace
 
+std::optional<int> LevelOf(Lesson lesson) { return InfoOf(lesson).level; }
+
 bool IsDone(Lesson lesson) { return Saver::HasKey(InfoOf(lesson).key); }
 
 bool IsDue(Lesson lesson) {
-  const std::optional<int> level = InfoOf(lesson).level;
+  const std::optional<int> level = LevelOf(lesson);
   return !IsDone(lesson) && (!level || level == CurrentLevel().level);
 }
 
