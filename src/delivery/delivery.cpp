@@ -31,6 +31,7 @@ void AddDeliveryTile(Object& slot) {
 
 void AddDeliveryAnnouncement(Object& panel) {
   ui::Rays(panel, {0, -20}, 620);
+  ui::LocalizedText(panel, "description", "delivery_announcement", {0, 455}, {760, 260});
   ui::Picture(panel, "shop", "delivery/storefront", {0, -20}, {560, 454});
   ui::Bob(ui::Picture(panel, "van", "delivery/van", {230, 190}, {225, 165}).object(), 3, 0.5f);
   Object& order = panel.AddChild("order", {-270, 255});

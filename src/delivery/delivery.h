@@ -11,7 +11,7 @@ namespace pg::FlowerDelivery {
 void AddDeliverySingletons();
 /// The mode's tile in the events list, 980 x 250.
 void AddDeliveryTile(Object& slot);
-/// The picture in the window that announces the mode, 700 x 540.
+/// The picture and the words of the window that announces the mode.
 void AddDeliveryAnnouncement(Object& panel);
 
 }  // namespace pg::FlowerDelivery
