@@ -1,5 +1,6 @@
 #include "app/scene_list.h"
 
+#include "delivery/delivery.h"
 #include "engine/engine.h"
 #include "events/events.h"
 #include "frame/loading/preload_scene.h"
@@ -14,6 +15,7 @@ void BuildPreload(Object& scene) {
   BuildPreloadScene(scene);
   AddProgressionSingletons();
   CommonEventLogic::AddEventSingletons();
+  FlowerDelivery::AddDeliverySingletons();
 }
 
 void BuildGame(Object& scene) {
@@ -25,6 +27,10 @@ void BuildEventsList(Object& scene) { CommonEventLogic::BuildEventsScene(scene);
 
 void BuildEvent(Object& scene, CommonEventLogic::EventKind kind) { CommonEventLogic::BuildEventScene(scene, kind); }
 
+void BuildDeliveryMap(Object& scene) { FlowerDelivery::BuildLevelMapScene(scene); }
+
+void BuildDeliveryLevel(Object& scene) { FlowerDelivery::BuildLevelScene(scene); }
+
 }  // namespace
 
 void RegisterScenes(Scenes& scenes) {
@@ -34,6 +40,8 @@ void RegisterScenes(Scenes& scenes) {
   for (const auto kind : CommonEventLogic::kEventCycle) {
     scenes.Register(std::string(RulesOf(kind).scene), [kind](Object& scene) { BuildEvent(scene, kind); });
   }
+  scenes.Register(SceneNames::kDeliveryMap, BuildDeliveryMap);
+  scenes.Register(SceneNames::kDeliveryGame, BuildDeliveryLevel);
 }
 
 }  // namespace pg

@@ -26,7 +26,7 @@ TEST_F(DeliveryPlay, EndsAndPaysOnceWhenTheTimerAndTheLastCustomerMeet) {
     const int before = Dollars();
     StartLevel(fmt::format("timer {}", servedAfter + slack));
     Run(kServeDaisy);
-    Run("wait 5 \n expect SuccessWindow/star1 \n expect no star2");
+    Run("wait 5 \n expect star1 \n expect no star2");
     EXPECT_EQ(Dollars(), before + prize) << slack;
   }
 }

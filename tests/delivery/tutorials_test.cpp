@@ -23,7 +23,7 @@ TEST_F(DeliveryTutorials, TheFirstSurvivesAFlowerThatBloomsBeforeItsPot) {
     expect sixthTut
     drag grownFlower tables/1
     wait 4.1
-    expect no caption
+    expect no tutorials/0
     tap seedTab
     back
     expect PauseWindow
@@ -33,7 +33,7 @@ TEST_F(DeliveryTutorials, TheFirstSurvivesAFlowerThatBloomsBeforeItsPot) {
 TEST_F(DeliveryTutorials, AToolUsedBeforeItsHintLeavesNoStepBehind) {
   Saver::DeleteKey(ConstantsValues::rakeDeliveryTutKey);
   StartLevel("level 21");
-  Run("drag seeds/0 beds/1 \n drag rake beds/0 \n wait 5 \n expect no caption \n back \n expect PauseWindow");
+  Run("drag seeds/0 beds/1 \n drag rake beds/0 \n wait 5 \n expect no tutorials/0 \n back \n expect PauseWindow");
   EXPECT_FALSE(Bed(1).isBusy());
 }
 
@@ -44,7 +44,7 @@ TEST_F(DeliveryTutorials, TheSprayWithdrawsWhenItsPlantIsGoneAndReturnsWithTheNe
   EXPECT_TRUE(Bed(0).IsThirsty());
   Run("until grownFlower \n drag grownFlower bin \n wait 0.1 \n expect no hand");
   EXPECT_TRUE(FindInScene<LevelInventoryToolController>()->Of(Tool::Rake).enabled());
-  Run("drag seeds/0 beds/2 \n until firstStepSpray");
+  Run("drag seeds/0 beds/1 \n until firstStepSpray");
 }
 
 TEST_F(DeliveryTutorials, AnIdlePlayerIsShownTheNextMoveOnlyOnTheFirstLevels) {

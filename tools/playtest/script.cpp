@@ -116,6 +116,15 @@ class Interpreter {
     Interpreter(session_, output_, file.parent_path()).Run(script);
   }
 
+  /// Gives the player a prepared record file.
+  void CopyToDataFolder(const std::string& name) {
+    const std::filesystem::path file = folder_ / name, data = session_.options().platform.dataFolder;
+    std::error_code error;
+    std::filesystem::create_directories(data, error);
+    std::filesystem::copy_file(file, data / file.filename(), std::filesystem::copy_options::overwrite_existing, error);
+    Require(!error, error.message());
+  }
+
   std::string ActiveScene() const { return session_.running() ? Scenes::Get().activeName() : "none"; }
 
   Session& session_;
@@ -167,6 +176,7 @@ class Interpreter {
       {"ads off", [this](auto&) { session_.outside().ads.failing = true; }},
       {"see", [this](auto&) { output_ << session_.See() << std::flush; }},
       {"shot FILE", [this](auto& a) { session_.Shot(a[0]); }},
+      {"copy FILE", [this](auto& a) { CopyToDataFolder(a[0]); }},
       {"include FILE", [this](auto& a) { Include(a[0]); }},
   };
 };

@@ -46,7 +46,6 @@ ui::SceneSkeleton BuildLevelMapScene(Object& scene) {
 
   skeleton.manager.tutorialOnScreen = [&inventory] { return inventory.IsBuyStepOnScreen(); };
   skeleton.manager.sceneBack = ReturnToMainMode;
-  skeleton.manager.crystalBalance = HardCurrency::TotalHardCurrencyValue;
   return skeleton;
 }
 

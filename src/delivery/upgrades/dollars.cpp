@@ -8,7 +8,6 @@
 #include "core/saver.h"
 #include "frame/audio_manager.h"
 #include "frame/kit/kit.h"
-#include "garden/income/fly_animations.h"
 #include "garden/income/hard_currency.h"
 #include "services/ads/ad_system.h"
 
@@ -49,8 +48,7 @@ void DollarCurrencyController::SetTotalDollarCurrencyText() { counter_.label.tex
 
 void DollarCurrencyController::ShowDollarAnimationWithoutAddingIncome(Vec2 from) {
   PlaySound(ConstantsValues::dollarFlySound);
-  FlyInto(counter_.icon.object(), counter_.icon.sprite, from);
-  After(kFlightSeconds, [this] { SetTotalDollarCurrencyText(); });
+  ui::FlyIcons(counter_.icon.sprite, counter_.icon.object(), {.from = from, .landed = Guard(this, [this] { SetTotalDollarCurrencyText(); })});
 }
 
 DollarMarketWindow::DollarMarketWindow() {
