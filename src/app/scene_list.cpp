@@ -20,10 +20,15 @@ void BuildPreload(Object& scene) {
 
 void BuildGame(Object& scene) {
   const GardenScene garden = BuildGardenScene(scene);
-  CommonEventLogic::AddEvents(garden);
+  const CommonEventLogic::GardenEvents events = CommonEventLogic::AddEvents(garden);
+  FlowerDelivery::AddDeliveryAnnouncement(events.newEventWindow.deliveryPanel());
+  events.newEventWindow.enterDelivery.Connect(&scene, FlowerDelivery::EnterDeliveryModeFromAnnouncement);
 }
 
-void BuildEventsList(Object& scene) { CommonEventLogic::BuildEventsScene(scene); }
+void BuildEventsList(Object& scene) {
+  const CommonEventLogic::EventsScene list = CommonEventLogic::BuildEventsScene(scene);
+  FlowerDelivery::AddDeliveryTile(list.modeSlot);
+}
 
 void BuildEvent(Object& scene, CommonEventLogic::EventKind kind) { CommonEventLogic::BuildEventScene(scene, kind); }
 

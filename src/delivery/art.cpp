@@ -7,7 +7,8 @@
 namespace pg::FlowerDelivery {
 namespace {
 
-constexpr std::array<std::string_view, kCustomerKinds> kCustomerNames{"granny", "girl", "gentleman", "dancer", "boy", "captain", "lady", "chef"};
+constexpr std::array<std::string_view, kCustomerKinds> kCustomerNames{"granny", "girl",    "gentleman", "dancer",
+                                                                      "boy",    "captain", "lady",      "chef"};
 
 struct PaintLook {
   const char* pattern;
@@ -25,12 +26,14 @@ constexpr std::array<PaintLook, kPaintNames.size()> kPaintLooks{{
     {"#checks", "#9A96A6", "#4A4654", "#2A2732"},
 }};
 
-constexpr std::array<const char*, kFlowerNames.size()> kPacketColors{"#6CBF3C", "#F2524A", "#FFCB2E", "#3FA9F5", "#FF8AB8", "#C86BF5"};
+constexpr std::array<const char*, kFlowerNames.size()> kPacketColors{"#6CBF3C", "#F2524A", "#FFCB2E",
+                                                                     "#3FA9F5", "#FF8AB8", "#C86BF5"};
 
 /// Pots and the paint tin are drawn in bare clay, with every pattern among their definitions.
 Sprite Painted(const Sprite& clay, int paint) {
   const PaintLook& look = kPaintLooks[paint];
-  return clay.Recolored({{"#plain", look.pattern}, {"#FBD3AE", look.light}, {"#EDAF7E", look.mid}, {"#C9835A", look.dark}});
+  return clay.Recolored(
+      {{"#plain", look.pattern}, {"#FBD3AE", look.light}, {"#EDAF7E", look.mid}, {"#C9835A", look.dark}});
 }
 
 }  // namespace
@@ -68,9 +71,9 @@ void PottedFlower::Show(std::optional<int> pot, std::optional<int> flower, std::
 }
 
 ParticleSystem& AddSparkles(Object& parent, Vec2 at) {
-  return parent.AddChild("sparkles", at).Add<ParticleSystem>(
-      ParticleSettings{.sprites = {LoadSprite("ui/sparkle")}, .burst = 9, .speed = {120, 260}, .drag = 2, .realTime = true});
+  return parent.AddChild("sparkles", at)
+      .Add<ParticleSystem>(ParticleSettings{
+          .sprites = {LoadSprite("ui/sparkle")}, .burst = 9, .speed = {120, 260}, .drag = 2, .realTime = true});
 }
-
 
 }  // namespace pg::FlowerDelivery

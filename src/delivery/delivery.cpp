@@ -24,7 +24,8 @@ void AddDeliveryTile(Object& slot) {
     ui::LocalizedText(tile, "description", "delivery_tile_text", {0, 36}, {390, 120}, ui::kNote.Left());
     ui::TextButton(tile, "playBtn", "delivery_play", {336, 0}, {260, 136}).clicked.Connect(&tile, EnterDeliveryMode);
   } else {
-    ui::LocalizedText(tile, "blockDesc", "delivery_tile_locked", {0, 36}, {390, 120}, ui::kNote.Left(), {std::to_string(kOpeningPlayerLevel)});
+    ui::LocalizedText(tile, "blockDesc", "delivery_tile_locked", {0, 36}, {390, 120}, ui::kNote.Left(),
+                      {std::to_string(kOpeningPlayerLevel)});
     ui::Picture(tile, "blockIcon", "ui/lock", {336, -6});
   }
 }

@@ -1,8 +1,8 @@
 #include "core/save_load_manager.h"
 #include "core/tables/stats_game_data.h"
 #include "delivery/data/rewards.h"
-#include "delivery/map/level_map.h"
 #include "delivery/delivery_fixture.h"
+#include "delivery/map/level_map.h"
 #include "garden/income/hard_currency.h"
 #include "progression/level/level_controller.h"
 

@@ -19,7 +19,8 @@ class DeliveryFixture : public testing::Test {
  protected:
   DeliveryFixture() {
     session.Start();
-    for (const Lesson lesson : {Lesson::First, Lesson::Inventory, Lesson::Paint, Lesson::WateringCan, Lesson::Rake, Lesson::Spray}) {
+    for (const Lesson lesson :
+         {Lesson::First, Lesson::Inventory, Lesson::Paint, Lesson::WateringCan, Lesson::Rake, Lesson::Spray}) {
       MarkDone(lesson);
     }
   }
@@ -28,7 +29,9 @@ class DeliveryFixture : public testing::Test {
 
   /// Plays a level with one customer who wants a daisy, changed or added to by `lines` of a level file.
   void StartLevel(std::string_view lines = {}) {
-    LevelLoader::instance->levelData = ParseLevel(fmt::format("level 3\ntimer 90\ntables 3\nflowers daisy tulip\npots classic\nstars 10 30 50\norder 0 20 daisy/classic\n{}", lines));
+    LevelLoader::instance->levelData = ParseLevel(fmt::format(
+        "level 3\ntimer 90\ntables 3\nflowers daisy tulip\npots classic\nstars 10 30 50\norder 0 20 daisy/classic\n{}",
+        lines));
     Scenes::Get().LoadNow(SceneNames::kDeliveryGame);
     session.Step();
   }

@@ -53,7 +53,8 @@ class LevelBot {
   }
 
   Bed* BuggedBloom() const {
-    const auto found = std::ranges::find_if(fields_.fields, [](const Bed* bed) { return bed->CheckBuggedFlower() && bed->CheckFlowerReadyToMove(); });
+    const auto found = std::ranges::find_if(
+        fields_.fields, [](const Bed* bed) { return bed->CheckBuggedFlower() && bed->CheckFlowerReadyToMove(); });
     return found == fields_.fields.end() ? nullptr : *found;
   }
 
@@ -154,7 +155,9 @@ class LevelBot {
 };
 
 void AwaitScene(Session& session, std::string_view name) {
-  const auto arrived = [name] { return Scenes::Get().activeName() == name && !LoadSceneSystem::instance->CheckActiveLoadingScreen(); };
+  const auto arrived = [name] {
+    return Scenes::Get().activeName() == name && !LoadSceneSystem::instance->CheckActiveLoadingScreen();
+  };
   if (!session.WaitUntil(arrived)) throw PlayError(fmt::format("{} did not load", name));
 }
 
@@ -183,7 +186,8 @@ void SpendWinnings(Session& session) {
   session.Tap("inventoryBtn");
   session.Wait(kWindowSeconds);
   if (IsDue(Lesson::Inventory)) session.Tap("fieldCount/buyBtn");
-  while (const auto upgrade = CheapestUpgradeOnSale(session)) ScrollToAndTap(session, fmt::format("{}/buyBtn", SavingKey(*upgrade)));
+  while (const auto upgrade = CheapestUpgradeOnSale(session))
+    ScrollToAndTap(session, fmt::format("{}/buyBtn", SavingKey(*upgrade)));
   session.Back();
 }
 
@@ -240,7 +244,8 @@ bool ReportDeliveryPacing(std::ostream& output, std::uint64_t seed) {
     }
     output << '\n';
   }
-  return std::ranges::count(earned, 0, &LevelOutcome::stars) == 0 && std::ranges::count(full, kStarCount, &LevelOutcome::stars) == kLevelCount;
+  return std::ranges::count(earned, 0, &LevelOutcome::stars) == 0 &&
+         std::ranges::count(full, kStarCount, &LevelOutcome::stars) == kLevelCount;
 }
 
 }  // namespace pg::FlowerDelivery

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "core/game_limits.h"
+#include "pacing/delivery_bot.h"
 #include "pacing/garden_bot.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
     run.seed = seed;
     onPace = ReportGardenPacing(run, std::cout);
   });
+
+  command.add_subcommand("delivery", "The stars of each delivery level with no, earned and all upgrades")
+      ->callback([&] { onPace = FlowerDelivery::ReportDeliveryPacing(std::cout, seed); });
 
   try {
     command.parse(argc, argv);

@@ -34,7 +34,12 @@ Object& AddWeed(Object& bed) {
   weed.Add<Animator>()
       .Add({.name = "die", .length = 0.6f, .pose = die})
       .Add({.name = "grow", .length = 0.4f, .pose = grow})
-      .Add({.name = "sway", .length = 1.6f, .pose = [&weed](float t) { weed.rotation = 3 * Wave(t); }, .loop = true, .layer = 1, .autoplay = true});
+      .Add({.name = "sway",
+            .length = 1.6f,
+            .pose = [&weed](float t) { weed.rotation = 3 * Wave(t); },
+            .loop = true,
+            .layer = 1,
+            .autoplay = true});
   weed.Hide();
   return weed;
 }

@@ -25,14 +25,21 @@ constexpr Vec2 kRoot{0, 84};
 
 Animator& AddGrowthClips(Object& picture) {
   picture.pivot = {0.5, 1};
-  const auto shrink = [&picture](float t) { picture.scale = {Curve(t, {{0, 1}, {0.5, 0.9}, {1, 1.15}}), Curve(t, {{0, 1}, {0.5, 1.15}, {1, 0.7}})}; };
+  const auto shrink = [&picture](float t) {
+    picture.scale = {Curve(t, {{0, 1}, {0.5, 0.9}, {1, 1.15}}), Curve(t, {{0, 1}, {0.5, 1.15}, {1, 0.7}})};
+  };
   const auto spring = [&picture](float t) { picture.scale = Vec2::All(Lerp(0.5f, 1, Eased(Ease::OutBack, t))); };
   const auto sway = [&picture](float t) { picture.rotation = 3 * Wave(t); };
   return picture.Add<Animator>()
       .Add({.name = "Grow", .length = 0.35f, .pose = spring, .autoplay = true})
       .Add({.name = "Sprout_Down", .length = 0.5f, .pose = shrink})
       .Add({.name = "Up_Big", .length = 0.5f, .pose = shrink})
-      .Add({.name = "Sway", .length = Random::Looks().Float(2.2f, 3), .pose = sway, .loop = true, .layer = 1, .autoplay = true});
+      .Add({.name = "Sway",
+            .length = Random::Looks().Float(2.2f, 3),
+            .pose = sway,
+            .loop = true,
+            .layer = 1,
+            .autoplay = true});
 }
 
 Object& AddBugs(Object& plant) {

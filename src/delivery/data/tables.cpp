@@ -18,7 +18,9 @@ constexpr int kFlowerCountColumn = 5;
 
 const char* SavingKey(Upgrade upgrade) {
   using namespace ConstantsValues;
-  constexpr std::array<const char*, kUpgradeCount> kKeys{fieldCountLevel, rakeCooldownLevel, wateringCanCooldownLevel, sprayCooldownLevel, seedsGrowthTimeLevel, seedsCooldownLevel};
+  constexpr std::array<const char*, kUpgradeCount> kKeys{fieldCountLevel,          rakeCooldownLevel,
+                                                         wateringCanCooldownLevel, sprayCooldownLevel,
+                                                         seedsGrowthTimeLevel,     seedsCooldownLevel};
   return kKeys[static_cast<int>(upgrade)];
 }
 

@@ -28,7 +28,8 @@ GameLogic::GameLogic(ScoreSystem& score, Object& hud, Object& windows)
       failTimerWindow_(ui::AddWindow<FailDeliveryTimerWindow>(windows, "TimeUpWindow", *this).object()),
       pauseWindow_(ui::AddWindow<DeliverySettingsController>(windows, "PauseWindow", *this).object()),
       levelTime_(CurrentLevel().levelTimer) {
-  ui::IconButton(hud, "pauseBtn", "delivery/pause", {466, -892}, 124).clicked.Connect(this, &GameLogic::ShowPauseWindow);
+  ui::IconButton(hud, "pauseBtn", "delivery/pause", {466, -892}, 124)
+      .clicked.Connect(this, &GameLogic::ShowPauseWindow);
   ShowTime();
 }
 
@@ -105,7 +106,9 @@ void GameLogic::ContinueGame() {
 
 void GameLogic::LogExitLevel(std::string_view reason) const {
   const LevelDataHolder& level = CurrentLevel();
-  GameAnalyticsController::LogEndDeliveryLevel(level.level, Progress().ReturnNumberOfCompletedLevels(), fmt::format("{}{}", reason, scoreSystem_.CountStars()), level.levelTimer - levelTime_);
+  GameAnalyticsController::LogEndDeliveryLevel(level.level, Progress().ReturnNumberOfCompletedLevels(),
+                                               fmt::format("{}{}", reason, scoreSystem_.CountStars()),
+                                               level.levelTimer - levelTime_);
 }
 
 }  // namespace pg::FlowerDelivery

@@ -22,7 +22,8 @@ Label& AddScoreText(Object& hud) {
 
 }  // namespace
 
-ScoreSystem::ScoreSystem(Object& hud) : scoreForStars_(CurrentLevel().scoreForStars), levelScoreText_(AddScoreText(hud)) {
+ScoreSystem::ScoreSystem(Object& hud)
+    : scoreForStars_(CurrentLevel().scoreForStars), levelScoreText_(AddScoreText(hud)) {
   for (int i = 0; i < kStarCount; ++i) {
     const Vec2 position = kFirstSegment + Vec2{kSegmentPitch * static_cast<float>(i), 0};
     const ui::Bar bar = ui::AddBar(hud, "starSegment", position, {kSegmentPitch, 56}, ui::Tone::Gold);

@@ -41,7 +41,8 @@ int NextLevel() {
 
 void AddLevelButton(Object& parent, int level) {
   const int index = level - 1, row = index / kLevelsPerRow;
-  const float x = Direction(row) * kColumnPitch * static_cast<float>(2 * (index % kLevelsPerRow) + 1 - kLevelsPerRow) / 2;
+  const float x =
+      Direction(row) * kColumnPitch * static_cast<float>(2 * (index % kLevelsPerRow) + 1 - kLevelsPerRow) / 2;
   const Sprite house = ui::Toned("delivery/house", kRoofs[row % kRoofs.size()], ui::Tone::Red);
   Button& button = ui::PictureButton(parent, fmt::format("level{}", level), house, {x, RowTop(row) + kHouseY});
   button.clicked.Connect(&button, [level] { LevelLoader::LoadDeliveryLevel(level); });
@@ -53,7 +54,8 @@ void AddLevelButton(Object& parent, int level) {
     return;
   }
   const bool won = Progress().completedLevel[index];
-  ui::Text(object, "levelText", std::to_string(level), {0, 39}, {96, 70}, ui::kLight.Sized(50).Colored(won ? kCompletedColor : ui::kWhite));
+  ui::Text(object, "levelText", std::to_string(level), {0, 39}, {96, 70},
+           ui::kLight.Sized(50).Colored(won ? kCompletedColor : ui::kWhite));
   if (level == NextLevel()) {
     Object& van = ui::Picture(object, "van", "delivery/van", {-30 * Direction(row), 112}, {126, 92}).object();
     van.scale.x = Direction(row);
@@ -62,13 +64,15 @@ void AddLevelButton(Object& parent, int level) {
   }
   for (int star = 0; star < kStarCount; ++star) {
     const bool earned = won && star < Progress().stars[index];
-    ui::Picture(object, earned ? "star" : "noStar", earned ? "ui/star" : "ui/star_empty", {56 * (star - 1), star == 1 ? 114 : 106}, {62, 62});
+    ui::Picture(object, earned ? "star" : "noStar", earned ? "ui/star" : "ui/star_empty",
+                {56 * (star - 1), star == 1 ? 114 : 106}, {62, 62});
   }
 }
 
 void AddInfoPanel(Object& parent, int row) {
   Object& sign = ui::Plank(parent, "infoPanel", {0, RowTop(row) + 140}, {800, 170});
-  Label& description = ui::LocalizedText(sign, "description", "levelmap_more", {0, -4}, {700, 124}, ui::kLight.Sized(38));
+  Label& description =
+      ui::LocalizedText(sign, "description", "levelmap_more", {0, -4}, {700, 124}, ui::kLight.Sized(38));
   if (const auto next = LevelLoader::GetNextLevelForOpeningLevels(LevelController::HighestFlowerLevel())) {
     ui::SetKey(description, "levelmap_get_level", {std::to_string(*next)});
   }
@@ -85,7 +89,8 @@ LevelMapController::LevelMapController()
   levelScroll_.interactable = availableLevelsCount_ > kLevelsWithoutScrolling;
   // The road runs on beyond both ends, for when the map is dragged past them.
   for (int row = -2; row < std::max(rows, kRowsInView) + 2; ++row) {
-    ui::Picture(content, "street", "delivery/map_street", {0, RowTop(row) + kStreetY}).object().scale.x = Direction(row);
+    ui::Picture(content, "street", "delivery/map_street", {0, RowTop(row) + kStreetY}).object().scale.x =
+        Direction(row);
   }
   for (int level = 1; level <= availableLevelsCount_; ++level) AddLevelButton(content, level);
   AddInfoPanel(content, rows);

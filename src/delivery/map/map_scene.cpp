@@ -39,9 +39,12 @@ ui::SceneSkeleton BuildLevelMapScene(Object& scene) {
     AdSystem::instance->ShowInterstitialAds();
     ReturnToMainMode();
   });
-  auto& inventoryBtn = ui::IconTextButton(hud, "inventoryBtn", "delivery/upgrade", "window_inventory_btn", {-84, kButtonsY}, {520, 136}, ui::Tone::Orange);
-  ui::IconButton(hud, "dollarShopBtn", "delivery/dollar", {290, kButtonsY}, 130, ui::Tone::Green).clicked.Connect(&hud, [&dollarShop] { dollarShop.Show(); });
-  ui::IconButton(hud, "crystalShopBtn", "ui/crystal", {450, kButtonsY}, 130, ui::Tone::Purple).clicked.Connect(&hud, [] { HardCurrency::instance->OpenMarket(true); });
+  auto& inventoryBtn = ui::IconTextButton(hud, "inventoryBtn", "delivery/upgrade", "window_inventory_btn",
+                                          {-84, kButtonsY}, {520, 136}, ui::Tone::Orange);
+  ui::IconButton(hud, "dollarShopBtn", "delivery/dollar", {290, kButtonsY}, 130, ui::Tone::Green)
+      .clicked.Connect(&hud, [&dollarShop] { dollarShop.Show(); });
+  ui::IconButton(hud, "crystalShopBtn", "ui/crystal", {450, kButtonsY}, 130, ui::Tone::Purple)
+      .clicked.Connect(&hud, [] { HardCurrency::instance->OpenMarket(true); });
   auto& inventory = skeleton.scripts.Add<InventorySystem>(inventoryBtn, upgrades, hud, skeleton.overlay);
 
   skeleton.manager.tutorialOnScreen = [&inventory] { return inventory.IsBuyStepOnScreen(); };

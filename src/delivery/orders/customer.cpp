@@ -35,9 +35,17 @@ CustomerController::CustomerController(int kind, TableController& table)
 
   Object& figure = figure_.object();
   figure.pivot = {0.5, 1};
-  object().Add<Animator>()
-      .Add({.name = "Idle", .length = 2.6f + 0.1f * static_cast<float>(kind), .pose = [&figure](float t) { figure.scale.y = 1 + 0.012f * Wave(t); }, .loop = true, .autoplay = true})
-      .Add({.name = "Cheer", .length = 0.45f, .pose = [&figure](float t) { figure.rotation = 4 * Wave(t); }, .loop = true});
+  object()
+      .Add<Animator>()
+      .Add({.name = "Idle",
+            .length = 2.6f + 0.1f * static_cast<float>(kind),
+            .pose = [&figure](float t) { figure.scale.y = 1 + 0.012f * Wave(t); },
+            .loop = true,
+            .autoplay = true})
+      .Add({.name = "Cheer",
+            .length = 0.45f,
+            .pose = [&figure](float t) { figure.rotation = 4 * Wave(t); },
+            .loop = true});
 }
 
 void CustomerController::WalkIn() {

@@ -55,7 +55,8 @@ void CustomerSystem::CheckNextOrder() {
 int CustomerSystem::CheckUniqueCustomer() const {
   const std::vector<int> present = tables_.ReturnCustomersIds();
   int kind = Random::Game().Int(0, kCustomerKinds);
-  for (int i = 0; i < kRedraws && std::ranges::count(present, kind) > 0; ++i) kind = Random::Game().Int(0, kCustomerKinds);
+  for (int i = 0; i < kRedraws && std::ranges::count(present, kind) > 0; ++i)
+    kind = Random::Game().Int(0, kCustomerKinds);
   return kind;
 }
 

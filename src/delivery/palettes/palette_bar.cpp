@@ -48,7 +48,8 @@ Sprite TabIcon(Palette palette) {
 
 }  // namespace
 
-OrderItemController::OrderItemController(Palette palette, const std::vector<int>& availableItems, const FieldsSystem& fields) {
+OrderItemController::OrderItemController(Palette palette, const std::vector<int>& availableItems,
+                                         const FieldsSystem& fields) {
   const PaletteInfo& info = InfoOf(palette);
   Object& view = object().AddChild("view", {}, {kEntryPitch * kEntriesInView + 10, kEntrySize.y + 10});
   view.clipsChildren = true;
@@ -83,7 +84,8 @@ void OrderItemController::DeleteItemInstance() {
 
 TabMenuController::TabMenuController(Palette palette, bool open)
     : background_(object().Add<Image>("ui/tab")),
-      caption_(ui::LocalizedText(object(), "caption", InfoOf(palette).captionKey, {44, -6}, {216, 80}, ui::kHeading.Sized(42))),
+      caption_(ui::LocalizedText(object(), "caption", InfoOf(palette).captionKey, {44, -6}, {216, 80},
+                                 ui::kHeading.Sized(42))),
       isOpen_(open) {
   ui::Picture(object(), "icon", open ? TabIcon(palette) : LoadSprite("ui/lock"), {-108, -8}, Vec2::All(open ? 84 : 66));
   if (!open) caption_.object().alpha = 0.5f;
@@ -102,7 +104,9 @@ PaletteBar::PaletteBar(const FieldsSystem& fields) {
     const auto palette = static_cast<Palette>(i);
     const std::vector<int>& available = CurrentLevel().*kPalettes[i].available;
     const Vec2 tabPosition{kTabPitch * static_cast<float>(i - 1), kTabY};
-    tabs_[i] = &object().AddChild(kPalettes[i].tabName, tabPosition, kTabSize).Add<TabMenuController>(palette, !available.empty());
+    tabs_[i] = &object()
+                    .AddChild(kPalettes[i].tabName, tabPosition, kTabSize)
+                    .Add<TabMenuController>(palette, !available.empty());
     tabs_[i]->clicked.Connect(this, [this, palette] { Select(palette); });
     panels_[i] = &object().AddChild("panel", {0, kStripY}).Add<OrderItemController>(palette, available, fields);
     panels_[i]->object().order = 1;

@@ -11,9 +11,7 @@
 
 namespace pg::FlowerDelivery {
 
-bool LockItemController::MayDrag() const {
-  return !IsDue(Lesson::Rake) && (itemIndex_ == 0 || IsDone(Lesson::First));
-}
+bool LockItemController::MayDrag() const { return !IsDue(Lesson::Rake) && (itemIndex_ == 0 || IsDone(Lesson::First)); }
 
 void LockItemController::AddPicture(Object& parent) const {
   switch (palette_) {

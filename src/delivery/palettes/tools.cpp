@@ -47,11 +47,32 @@ void Squeeze(Object& bottle, float t) { bottle.scale = Vec2::All(1) + Vec2{0.07,
 const ToolInfo& InfoOf(Tool tool) {
   using Bed = FieldPotController;
   static const std::array<ToolInfo, kToolCount> kTools{{
-      {"wateringCan", "delivery/watering_can", ConstantsValues::wateringCanSound, Lesson::WateringCan, DeliveryEvents::SecondStepWateringCanTut, Upgrade::WateringCan, &Bed::IsThirsty, &Bed::WaterFlower,
+      {"wateringCan",
+       "delivery/watering_can",
+       ConstantsValues::wateringCanSound,
+       Lesson::WateringCan,
+       DeliveryEvents::SecondStepWateringCanTut,
+       Upgrade::WateringCan,
+       &Bed::IsThirsty,
+       &Bed::WaterFlower,
        {{100, -130}, Pour, "delivery/drop", {}, {-70, 24}, {-170, -120}, 700}},
-      {"rake", "delivery/rake", ConstantsValues::rakeSound, Lesson::Rake, DeliveryEvents::SecondStepRakeTut, Upgrade::Rake, &Bed::isWeed, &Bed::CleanWeed,
+      {"rake",
+       "delivery/rake",
+       ConstantsValues::rakeSound,
+       Lesson::Rake,
+       DeliveryEvents::SecondStepRakeTut,
+       Upgrade::Rake,
+       &Bed::isWeed,
+       &Bed::CleanWeed,
        {{36, -40}, Scrape, "ui/leaf", Color::Hex(0xC8C070), {-36, 40}, {-70, 70}, 500}},
-      {"spray", "delivery/spray", ConstantsValues::spraySound, Lesson::Spray, DeliveryEvents::SecondStepSprayTut, Upgrade::Spray, &Bed::CheckBuggedFlower, &Bed::CleanBugs,
+      {"spray",
+       "delivery/spray",
+       ConstantsValues::spraySound,
+       Lesson::Spray,
+       DeliveryEvents::SecondStepSprayTut,
+       Upgrade::Spray,
+       &Bed::CheckBuggedFlower,
+       &Bed::CleanBugs,
        {{140, -10}, Squeeze, "delivery/puff", Color::Hex(0xF3E4FF), {-56, -48}, {-115, -65}, 0}},
   }};
   return kTools[static_cast<int>(tool)];
@@ -89,11 +110,24 @@ void InventoryToolController::PlayUse(Object& copy, const FieldPotController& be
   PlaySound(InfoOf(tool_).sound);
   MoveToCanvas(copy, bed.object().CanvasPosition() + motion.place, kUseSeconds / 6);
   copy.AddChild("particles", motion.nozzle)
-      .Add<ParticleSystem>(ParticleSettings{.sprites = {LoadSprite(motion.particle)}, .colors = {motion.tint}, .burst = 0, .rate = 40, .life = {0.3f, 0.5f}, .speed = {140, 260}, .direction = motion.direction, .spin = {-40, 40}, .size = {20, 36}, .endScale = 1, .gravity = motion.gravity})
+      .Add<ParticleSystem>(ParticleSettings{.sprites = {LoadSprite(motion.particle)},
+                                            .colors = {motion.tint},
+                                            .burst = 0,
+                                            .rate = 40,
+                                            .life = {0.3f, 0.5f},
+                                            .speed = {140, 260},
+                                            .direction = motion.direction,
+                                            .spin = {-40, 40},
+                                            .size = {20, 36},
+                                            .endScale = 1,
+                                            .gravity = motion.gravity})
       .Play();
   Object& picture = *copy.Find("picture");
   auto& animator = copy.Add<Animator>();
-  animator.Add({.name = "Use", .length = kUseSeconds, .pose = [&picture, &motion](float t) { motion.pose(picture, t); }, .autoplay = true});
+  animator.Add({.name = "Use",
+                .length = kUseSeconds,
+                .pose = [&picture, &motion](float t) { motion.pose(picture, t); },
+                .autoplay = true});
   animator.After(kUseSeconds, [&copy] { Destroy(copy); });
 }
 

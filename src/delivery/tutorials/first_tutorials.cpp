@@ -59,12 +59,18 @@ class DeliveryTutorialSystem : public OrderTutorial {
 
   void OnStart() override {
     Tab(Palette::Pots).SetUsable(false);
-    const ui::Window welcome = ui::MakeWindow(BeginStep("firstTut"), {.title = "delivery_title", .size = {900, 1120}, .tone = ui::Tone::Pink, .closeButton = false, .backKey = false});
+    const ui::Window welcome = ui::MakeWindow(BeginStep("firstTut"), {.title = "delivery_title",
+                                                                      .size = {900, 1120},
+                                                                      .tone = ui::Tone::Pink,
+                                                                      .closeButton = false,
+                                                                      .backKey = false});
     welcome.root.Add<PauseController>();
     ui::Picture(welcome.panel, "shop", "delivery/storefront", {0, -255}, {470, 380});
     ui::LocalizedText(welcome.panel, "text", "delivery_tut_welcome", {0, 50}, {730, 220});
-    ui::TextButton(welcome.panel, "startBtn", "delivery_tut_start", {0, 255}, {560, 140}).clicked.Connect(this, &DeliveryTutorialSystem::StartFirstTutorial);
-    ui::TextButton(welcome.panel, "skipBtn", "delivery_tut_skip", {0, 410}, {400, 124}, ui::Tone::Wood).clicked.Connect(this, &DeliveryTutorialSystem::Skip);
+    ui::TextButton(welcome.panel, "startBtn", "delivery_tut_start", {0, 255}, {560, 140})
+        .clicked.Connect(this, &DeliveryTutorialSystem::StartFirstTutorial);
+    ui::TextButton(welcome.panel, "skipBtn", "delivery_tut_skip", {0, 410}, {400, 124}, ui::Tone::Wood)
+        .clicked.Connect(this, &DeliveryTutorialSystem::Skip);
     welcome.root.Show();
   }
 
@@ -149,7 +155,8 @@ class PaintTutorialController : public OrderTutorial {
 
   void SecondPaintStep() {
     if (!Reach(2)) return;
-    ShowDragStep("secondPaintStep", "delivery_tut_pot", level_.palettes.entry(Palette::Pots, Wanted().potIndex), Table());
+    ShowDragStep("secondPaintStep", "delivery_tut_pot", level_.palettes.entry(Palette::Pots, Wanted().potIndex),
+                 Table());
   }
 
   void ThirdPaintStep() {

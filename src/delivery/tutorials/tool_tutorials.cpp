@@ -26,9 +26,13 @@ struct ToolLesson {
 };
 
 const std::array<ToolLesson, kToolCount> kToolLessons{{
-    {Tool::WateringCan, Lesson::WateringCan, &DeliveryEvents::FirstStepWateringCanTut, &DeliveryEvents::SecondStepWateringCanTut, 1, &Bed::IsThirsty, "WateringCan", "delivery_tut_water", "delivery_tut_water_done"},
-    {Tool::Rake, Lesson::Rake, nullptr, &DeliveryEvents::SecondStepRakeTut, 0.75f, &Bed::isWeed, "Rake", "delivery_tut_rake", "delivery_tut_rake_done"},
-    {Tool::Spray, Lesson::Spray, &DeliveryEvents::FirstStepSprayTut, &DeliveryEvents::SecondStepSprayTut, 0.5f, &Bed::CheckBuggedFlower, "Spray", "delivery_tut_spray", "delivery_tut_spray_done"},
+    {Tool::WateringCan, Lesson::WateringCan, &DeliveryEvents::FirstStepWateringCanTut,
+     &DeliveryEvents::SecondStepWateringCanTut, 1, &Bed::IsThirsty, "WateringCan", "delivery_tut_water",
+     "delivery_tut_water_done"},
+    {Tool::Rake, Lesson::Rake, nullptr, &DeliveryEvents::SecondStepRakeTut, 0.75f, &Bed::isWeed, "Rake",
+     "delivery_tut_rake", "delivery_tut_rake_done"},
+    {Tool::Spray, Lesson::Spray, &DeliveryEvents::FirstStepSprayTut, &DeliveryEvents::SecondStepSprayTut, 0.5f,
+     &Bed::CheckBuggedFlower, "Spray", "delivery_tut_spray", "delivery_tut_spray_done"},
 }};
 
 /// Points a new tool at a bed until it has been used. When no bed needs the tool any more, the tutorial withdraws

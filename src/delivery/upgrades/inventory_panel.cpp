@@ -51,7 +51,8 @@ const Inventory& Table() { return LevelLoader::instance->inventoryData; }
 
 }  // namespace
 
-InventoryPanelController::InventoryPanelController(Upgrade upgrade) : upgrade_(upgrade), track_(kTracks[static_cast<int>(upgrade)]) {
+InventoryPanelController::InventoryPanelController(Upgrade upgrade)
+    : upgrade_(upgrade), track_(kTracks[static_cast<int>(upgrade)]) {
   Object& plank = ui::Plank(object(), "plank", {}, kSize);
   Object& cell = ui::Picture(plank, "cell", "delivery/cell", {-314, -14}, {180, 180}).object();
   picture_ = &cell.AddChild("picture", {0, -8});
@@ -64,7 +65,8 @@ InventoryPanelController::InventoryPanelController(Upgrade upgrade) : upgrade_(u
   levelText_ = &ui::Text(ui::Tag(cell, "level", {0, 88}, {176, 58}), "label", "", {}, {160, 54}, ui::kLight.Sized(32));
 
   ui::LocalizedText(plank, "name", track_.nameKey, {-10, -78}, {400, 56}, ui::kLight.Left());
-  descriptionText_ = &ui::Text(plank, "description", "", {-10, 24}, {400, 146}, ui::kLight.Sized(32).Colored(ui::kGold).Left());
+  descriptionText_ =
+      &ui::Text(plank, "description", "", {-10, 24}, {400, 146}, ui::kLight.Sized(32).Colored(ui::kGold).Left());
 
   buyBtn_ = &ui::PriceButton(object(), "buyBtn", "delivery/dollar", "", {300, -2}, {216, 130}).Silent();
   buyBtn_->clicked.Connect(this, &InventoryPanelController::UpgradeInventory);
@@ -77,7 +79,9 @@ void InventoryPanelController::OnEnable() {
   Listen(updatePrice, &InventoryPanelController::UpdateInventoryPanel);
 }
 
-bool InventoryPanelController::IsBlocked() const { return Progress().ReturnNumberOfCompletedLevels() < track_.openBoosterLevel; }
+bool InventoryPanelController::IsBlocked() const {
+  return Progress().ReturnNumberOfCompletedLevels() < track_.openBoosterLevel;
+}
 
 void InventoryPanelController::UpdateInventoryPanel() {
   SetDescription();
@@ -87,13 +91,16 @@ void InventoryPanelController::UpdateInventoryPanel() {
 void InventoryPanelController::SetDescription() {
   const int index = UpgradeIndex(upgrade_), level = index + 1;
   const float value = Table().At(upgrade_, index).value;
-  std::string text = fmt::format("{} <color=#FFFFFF>{}</color>", Localized(track_.titleKey), ValueText(upgrade_, value));
+  std::string text =
+      fmt::format("{} <color=#FFFFFF>{}</color>", Localized(track_.titleKey), ValueText(upgrade_, value));
   if (level < kMaxUpgradeLevels) {
     const float gain = Table().At(upgrade_, index + 1).value - value;
-    text += fmt::format("\n{} <color=#AFF73B>{}{}</color>", Localized("inventory_level", {std::to_string(level + 1)}), gain > 0 ? "+" : "", ValueText(upgrade_, gain));
+    text += fmt::format("\n{} <color=#AFF73B>{}{}</color>", Localized("inventory_level", {std::to_string(level + 1)}),
+                        gain > 0 ? "+" : "", ValueText(upgrade_, gain));
   }
   descriptionText_->text = std::move(text);
-  levelText_->text = level < kMaxUpgradeLevels ? fmt::format("{} › <color=#AFF73B>{}</color>", level, level + 1) : std::to_string(level);
+  levelText_->text = level < kMaxUpgradeLevels ? fmt::format("{} › <color=#AFF73B>{}</color>", level, level + 1)
+                                               : std::to_string(level);
 }
 
 void InventoryPanelController::SetPrice() {

@@ -14,16 +14,21 @@ namespace pg::FlowerDelivery {
 namespace {
 
 /// In the order in which they open.
-constexpr std::array kRows{Upgrade::Fields, Upgrade::SeedsGrowthTime, Upgrade::SeedsCooldown, Upgrade::WateringCan, Upgrade::Rake, Upgrade::Spray};
+constexpr std::array kRows{Upgrade::Fields,        Upgrade::SeedsGrowthTime,
+                           Upgrade::SeedsCooldown, Upgrade::WateringCan,
+                           Upgrade::Rake,          Upgrade::Spray};
 
 }  // namespace
 
 InventoryWindowController::InventoryWindowController(Object& dollarMarketWindow)
-    : window_(ui::MakeWindow(object(), {.title = "window_inventory_btn", .size = {1020, 1440}, .at = {0, 60}, .tone = ui::Tone::Orange})),
+    : window_(ui::MakeWindow(
+          object(), {.title = "window_inventory_btn", .size = {1020, 1440}, .at = {0, 60}, .tone = ui::Tone::Orange})),
       scroll_(ui::List(window_.panel, "scroll", {0, 28}, {890, 1230})) {
   object().Add<InterstitialDeliveryModeController>();
   for (const Upgrade upgrade : kRows) {
-    auto& row = scroll_.content().AddChild(SavingKey(upgrade), {}, InventoryPanelController::kSize).Add<InventoryPanelController>(upgrade);
+    auto& row = scroll_.content()
+                    .AddChild(SavingKey(upgrade), {}, InventoryPanelController::kSize)
+                    .Add<InventoryPanelController>(upgrade);
     row.shortOfDollars.Connect(this, [this, &dollarMarketWindow] {
       object().Hide();
       dollarMarketWindow.Show();
@@ -46,7 +51,8 @@ void InventoryWindowController::SetScrollActive(bool active) {
   window_.closeBtn->SetAvailable(active);
 }
 
-InventorySystem::InventorySystem(ui::GlossyButton& inventoryBtn, InventoryWindowController& window, Object& hud, Object& overlay)
+InventorySystem::InventorySystem(ui::GlossyButton& inventoryBtn, InventoryWindowController& window, Object& hud,
+                                 Object& overlay)
     : inventoryBtn_(inventoryBtn),
       inventoryWindow_(window.object()),
       inventoryTut_(hud.AddChild("inventoryTut")),

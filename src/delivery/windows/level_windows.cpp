@@ -15,7 +15,8 @@ namespace {
 
 constexpr Vec2 kWideButton{600, 140};
 
-void AddSwitchRow(Object& panel, std::string name, const char* icon, std::string_view key, float y, bool on, void (AudioManager::*set)(bool)) {
+void AddSwitchRow(Object& panel, std::string name, const char* icon, std::string_view key, float y, bool on,
+                  void (AudioManager::*set)(bool)) {
   Object& row = ui::Card(panel, name + "Row", {0, y}, {720, 150});
   ui::Picture(row, "icon", icon, {-284, -4});
   ui::LocalizedText(row, "caption", key, {-96, -4}, {250, 110}, ui::kHeading.Sized(42).Left());
@@ -51,7 +52,8 @@ void DeliveryWindowController::CloseWindowAndLoadLevelMap() {
 }
 
 FailDeliveryTimerWindow::FailDeliveryTimerWindow(GameLogic& gameLogic)
-    : DeliveryWindowController(gameLogic, {.title = "delivery_time_up", .size = {880, 1080}, .tone = ui::Tone::Orange}) {
+    : DeliveryWindowController(gameLogic,
+                               {.title = "delivery_time_up", .size = {880, 1080}, .tone = ui::Tone::Orange}) {
   Object& panel = window_.panel;
   const std::string seconds = std::to_string(kExtraTimeValue);
   ui::Rays(panel, {0, -240}, 480);
@@ -60,7 +62,8 @@ FailDeliveryTimerWindow::FailDeliveryTimerWindow(GameLogic& gameLogic)
   ui::LocalizedText(panel, "description", "delivery_time_up_text", {0, 10}, {700, 170}, ui::kBody, {seconds});
   auto& watchAdsBtn = ui::VideoButton(panel, "watchAdsBtn", "delivery_continue", {0, 205}, kWideButton);
   watchAdsBtn.clicked.Connect(this, [this, &watchAdsBtn] {
-    PlayRewardedVideo(this, {.reward = [this] { gameLogic_.ContinueGame(); }, .button = &watchAdsBtn, .singleTouchOnly = false});
+    PlayRewardedVideo(
+        this, {.reward = [this] { gameLogic_.ContinueGame(); }, .button = &watchAdsBtn, .singleTouchOnly = false});
   });
   ui::TextButton(panel, "restartBtn", "delivery_restart", {0, 370}, kWideButton, ui::Tone::Orange)
       .clicked.Connect(this, [this] { RestartLevel(); });
@@ -73,8 +76,11 @@ FailDeliveryWindow::FailDeliveryWindow(GameLogic& gameLogic)
   Object& panel = window_.panel;
   ui::SetKey(*window_.title, "fail_title", {std::to_string(CurrentLevel().level)});
   ui::Picture(panel, "wilted", "delivery/wilted", {0, -255}, {350, 350});
-  ui::LocalizedText(panel, "description", "delivery_fail_text", {0, 20}, {700, 170}, ui::kBody, {std::to_string(CurrentLevel().scoreForStars.front())});
-  ui::TextButton(panel, "restartBtn", "delivery_restart", {0, 205}, kWideButton).clicked.Connect(this, [this] { RestartLevel(); });
+  ui::LocalizedText(panel, "description", "delivery_fail_text", {0, 20}, {700, 170}, ui::kBody,
+                    {std::to_string(CurrentLevel().scoreForStars.front())});
+  ui::TextButton(panel, "restartBtn", "delivery_restart", {0, 205}, kWideButton).clicked.Connect(this, [this] {
+    RestartLevel();
+  });
   const auto leaveKey = Progress().UpgradesAreOpen() ? "window_inventory_btn" : "pause_back_to_levelmap";
   ui::TextButton(panel, "inventoryBtn", leaveKey, {0, 370}, kWideButton, ui::Tone::Blue)
       .clicked.Connect(this, &FailDeliveryWindow::LoadLevelMapAndOpenInventory);
@@ -93,16 +99,19 @@ DeliverySettingsController::DeliverySettingsController(GameLogic& gameLogic)
   window_.back->action = nullptr;
   ui::SetKey(*window_.title, "delivery_level", {std::to_string(CurrentLevel().level)});
   const AudioManager& audio = *AudioManager::instance;
-  AddSwitchRow(panel, "musicVolume", "ui/music", "delivery_music", -250, audio.onMusicVolume, &AudioManager::SetMusicOn);
+  AddSwitchRow(panel, "musicVolume", "ui/music", "delivery_music", -250, audio.onMusicVolume,
+               &AudioManager::SetMusicOn);
   AddSwitchRow(panel, "soundVolume", "ui/sound", "delivery_sound", -80, audio.onSoundVolume, &AudioManager::SetSoundOn);
-  ui::TextButton(panel, "restartBtn", "delivery_restart", {0, 125}, kWideButton, ui::Tone::Orange).clicked.Connect(this, [this] {
-    gameLogic_.LogExitLevel("Exit");
-    RestartLevel();
-  });
-  ui::TextButton(panel, "returnToLevelMap", "pause_back_to_levelmap", {0, 290}, kWideButton, ui::Tone::Blue).clicked.Connect(this, [this] {
-    gameLogic_.LogExitLevel("Exit");
-    CloseWindowAndLoadLevelMap();
-  });
+  ui::TextButton(panel, "restartBtn", "delivery_restart", {0, 125}, kWideButton, ui::Tone::Orange)
+      .clicked.Connect(this, [this] {
+        gameLogic_.LogExitLevel("Exit");
+        RestartLevel();
+      });
+  ui::TextButton(panel, "returnToLevelMap", "pause_back_to_levelmap", {0, 290}, kWideButton, ui::Tone::Blue)
+      .clicked.Connect(this, [this] {
+        gameLogic_.LogExitLevel("Exit");
+        CloseWindowAndLoadLevelMap();
+      });
 }
 
 }  // namespace pg::FlowerDelivery

@@ -21,7 +21,8 @@ struct StarPlace {
   float size;
   float rotation;
 };
-constexpr std::array<StarPlace, kStarCount> kStarPlaces{{{{-235, -235}, 200, -14}, {{0, -280}, 250, 0}, {{235, -235}, 200, 14}}};
+constexpr std::array<StarPlace, kStarCount> kStarPlaces{
+    {{{-235, -235}, 200, -14}, {{0, -280}, 250, 0}, {{235, -235}, 200, 14}}};
 
 /// Returns the card's blank label.
 Label& AddRewardCard(Object& row, std::string name, const ui::Art& art) {
@@ -54,14 +55,17 @@ CompleteLevelController::CompleteLevelController()
   rewards_ = &ui::Row(panel, "rewards", {0, 120}, 16);
 
   const bool nextIsOffered = level < LevelLoader::GetAvailableLevels(LevelController::HighestFlowerLevel());
-  ui::TextButton(panel, "nextLevelBtn", nextIsOffered ? "success_next_level" : "pause_back_to_levelmap", {0, 390}, {600, 140})
-      .clicked.Connect(this, [level, nextIsOffered] { nextIsOffered ? LevelLoader::LoadDeliveryLevel(level + 1) : SwitchToMap(); });
+  ui::TextButton(panel, "nextLevelBtn", nextIsOffered ? "success_next_level" : "pause_back_to_levelmap", {0, 390},
+                 {600, 140})
+      .clicked.Connect(
+          this, [level, nextIsOffered] { nextIsOffered ? LevelLoader::LoadDeliveryLevel(level + 1) : SwitchToMap(); });
   ui::Confetti(object(), {0, -420});
 }
 
 void CompleteLevelController::SetRewardByStars(int starCount, bool isCompletedBefore) {
   const Reward reward = RewardLevelController::RewardFor(CurrentLevel().level, starCount, isCompletedBefore);
-  if (!isCompletedBefore) AddRewardCard(*rewards_, "hardReward", "ui/crystal").text = fmt::format("+{}", reward.crystals);
+  if (!isCompletedBefore)
+    AddRewardCard(*rewards_, "hardReward", "ui/crystal").text = fmt::format("+{}", reward.crystals);
   AddRewardCard(*rewards_, "dollarReward", "delivery/dollar").text = fmt::format("+{}", reward.dollars);
   if (starCount == kStarCount) {
     Label& count = AddRewardCard(*rewards_, "flowerReward", ItemSprite(ItemKind::Flower, reward.flowerLevel));
