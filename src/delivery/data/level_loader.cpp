@@ -20,6 +20,7 @@ static_assert(kMainLevelForOpeningLevels.size() * kLevelsPerOpening == kLevelCou
 void LevelLoader::OnCreate() {
   inventoryData = Inventory(CSVReader::LoadGrid("FlowersData/Inventory"));
   levelReward = LevelReward(CSVReader::LoadGrid("FlowersData/LevelReward"));
+  if (auto first = ReadLevelsDataFromAsset(1)) levelData = std::move(*first);
 }
 
 std::optional<LevelDataHolder> LevelLoader::ReadLevelsDataFromAsset(int level) {

@@ -13,7 +13,7 @@ namespace {
 constexpr int kLevelsPerRow = 4;
 constexpr float kRowHeight = 260;
 constexpr float kColumnPitch = 220;
-constexpr float kInfoPanelHeight = 250;
+constexpr float kInfoPanelHeight = 310;
 constexpr int kLevelsWithoutScrolling = 16;
 constexpr int kRowsInView = 5;
 constexpr int kRowsBelowTarget = 3;
@@ -21,10 +21,13 @@ constexpr float kScrollLead = 430;
 constexpr float kScrollSeconds = 0.5f;
 
 constexpr float kHouseY = 150;
+constexpr float kParkY = 134;
 constexpr float kStreetY = 198;
 constexpr Color kCompletedColor{0.98f, 0.86f, 0.43f};
 
 constexpr std::array kRoofs{ui::Tone::Red, ui::Tone::Blue, ui::Tone::Orange, ui::Tone::Purple, ui::Tone::Pink};
+/// What fills the rows that have no houses yet.
+constexpr std::array kParks{"delivery/map_orchard", "delivery/map_field", "delivery/map_pond"};
 
 /// The road runs left to right along even rows and back along odd ones.
 float Direction(int row) { return row % 2 == 0 ? 1 : -1; }
@@ -49,7 +52,7 @@ void AddLevelButton(Object& parent, int level) {
   Object& object = button.object();
   button.interactable = Progress().openLevel[index];
   if (!button.interactable) {
-    object.Get<Image>()->grayscale = true;
+    object.Get<Image>()->sprite = ui::Toned("delivery/house", ui::Tone::Grey, ui::Tone::Red);
     ui::Picture(object, "blockImage", "ui/lock", {0, 38}, {60, 66});
     return;
   }
@@ -91,6 +94,9 @@ LevelMapController::LevelMapController()
   for (int row = -2; row < std::max(rows, kRowsInView) + 2; ++row) {
     ui::Picture(content, "street", "delivery/map_street", {0, RowTop(row) + kStreetY}).object().scale.x =
         Direction(row);
+  }
+  for (int row = rows + 1; row < kRowsInView; ++row) {
+    ui::Picture(content, "park", kParks[row % kParks.size()], {0, RowTop(row) + kParkY});
   }
   for (int level = 1; level <= availableLevelsCount_; ++level) AddLevelButton(content, level);
   AddInfoPanel(content, rows);

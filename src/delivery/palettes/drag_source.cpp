@@ -49,6 +49,13 @@ void DragSource::Update() {
   if (!isReady()) cooldownImage_.fill = static_cast<float>(readyAt_ - Time::now()) / cooldownTime_;
 }
 
+void DragSource::OnDisable() {
+  DestroyItemInstance();
+  // A cell that a tutorial holds back looks as if it were cooling down.
+  cooldownImage_.fill = 1;
+  cooldownImage_.object().SetActive(!enabled());
+}
+
 void DragSource::OnFocus(bool focused) {
   if (!focused) DestroyItemInstance();
 }

@@ -27,7 +27,7 @@ class DragSource : public Component {
   void OnCreate() override { AddPicture(mainItem_); }
   void OnEnable() override { Update(); }
   void Update() override;
-  void OnDisable() override { DestroyItemInstance(); }
+  void OnDisable() override;
   void OnFocus(bool focused) override;
 
  private:

@@ -65,17 +65,24 @@ OrderItemController::OrderItemController(Palette palette, const std::vector<int>
   rightBtn_->icon.object().rotation = 180;
   leftBtn_->clicked.Connect(this, &OrderItemController::MoveLeft);
   rightBtn_->clicked.Connect(this, &OrderItemController::MoveRight);
-  leftBtn_->SetAvailable(false);
   const bool offersMore = std::ranges::any_of(availableItems, [](int item) { return item >= kEntriesInView; });
   for (auto* button : {leftBtn_, rightBtn_}) button->object().SetActive(offersMore);
+  const int hidden = info.itemCount - kEntriesInView;
+  endX_ = -kEntryPitch * static_cast<float>(hidden);
+  const bool allAtTheEnd = offersMore && std::ranges::min(availableItems) >= hidden;
+  strip_->position.x = allAtTheEnd ? endX_ : 0;
+  ShowWayBack(allAtTheEnd);
 }
 
 void OrderItemController::SlideTo(bool end) {
   if (!IsDone(Lesson::First)) return;
-  const auto hidden = static_cast<float>(std::ssize(items) - kEntriesInView);
-  MoveTo(*strip_, {end ? -hidden * kEntryPitch : 0, 0}, kSlideSeconds);
-  leftBtn_->SetAvailable(end);
-  rightBtn_->SetAvailable(!end);
+  MoveTo(*strip_, {end ? endX_ : 0, 0}, kSlideSeconds);
+  ShowWayBack(end);
+}
+
+void OrderItemController::ShowWayBack(bool atEnd) {
+  leftBtn_->SetAvailable(atEnd);
+  rightBtn_->SetAvailable(!atEnd);
 }
 
 void OrderItemController::DeleteItemInstance() {

@@ -22,8 +22,10 @@ class OrderItemController : public Component {
 
  private:
   void SlideTo(bool end);
+  void ShowWayBack(bool atEnd);
 
   Object* strip_;
+  float endX_;
   ui::GlossyButton* leftBtn_;
   ui::GlossyButton* rightBtn_;
 };

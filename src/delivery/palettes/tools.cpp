@@ -141,10 +141,7 @@ LevelInventoryToolController::LevelInventoryToolController(Object& parent) {
 }
 
 void LevelInventoryToolController::SetRakeAndWateringCanUsable(bool usable) {
-  for (const Tool tool : {Tool::Rake, Tool::WateringCan}) {
-    Of(tool).SetEnabled(usable);
-    Of(tool).object().alpha = usable ? 1 : 0.5f;
-  }
+  for (const Tool tool : {Tool::Rake, Tool::WateringCan}) Of(tool).SetEnabled(usable);
 }
 
 void LevelInventoryToolController::DestroyInstances() {

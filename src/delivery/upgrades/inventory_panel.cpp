@@ -40,6 +40,8 @@ constexpr std::array<UpgradeTrack, kUpgradeCount> kTracks{{
 }};
 
 constexpr int kSignificantDigits = 7;
+constexpr Color kPlankTint = Color::Hex(0xC4B4AC);
+constexpr Color kDescriptionColor = Color::Hex(0xFFE2A8);
 constexpr Color kBlockPriceColor = Color::Hex(0xD5C981);
 
 std::string ValueText(Upgrade upgrade, float value) {
@@ -54,6 +56,7 @@ const Inventory& Table() { return LevelLoader::instance->inventoryData; }
 InventoryPanelController::InventoryPanelController(Upgrade upgrade)
     : upgrade_(upgrade), track_(kTracks[static_cast<int>(upgrade)]) {
   Object& plank = ui::Plank(object(), "plank", {}, kSize);
+  plank.Get<Image>()->color = kPlankTint;
   Object& cell = ui::Picture(plank, "cell", "delivery/cell", {-314, -14}, {180, 180}).object();
   picture_ = &cell.AddChild("picture", {0, -8});
   if (track_.art) {
@@ -65,8 +68,8 @@ InventoryPanelController::InventoryPanelController(Upgrade upgrade)
   levelText_ = &ui::Text(ui::Tag(cell, "level", {0, 88}, {176, 58}), "label", "", {}, {160, 54}, ui::kLight.Sized(32));
 
   ui::LocalizedText(plank, "name", track_.nameKey, {-10, -78}, {400, 56}, ui::kLight.Left());
-  descriptionText_ =
-      &ui::Text(plank, "description", "", {-10, 24}, {400, 146}, ui::kLight.Sized(32).Colored(ui::kGold).Left());
+  descriptionText_ = &ui::Text(plank, "description", "", {-10, 24}, {400, 146},
+                               ui::kLight.Sized(35).Colored(kDescriptionColor).Left());
 
   buyBtn_ = &ui::PriceButton(object(), "buyBtn", "delivery/dollar", "", {300, -2}, {216, 130}).Silent();
   buyBtn_->clicked.Connect(this, &InventoryPanelController::UpgradeInventory);

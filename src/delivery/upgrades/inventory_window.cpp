@@ -61,10 +61,10 @@ InventorySystem::InventorySystem(ui::GlossyButton& inventoryBtn, InventoryWindow
     inventoryTut_.Hide();
     inventoryWindow_.Show();
   });
-  ui::Caption(inventoryTut_, "delivery_tut_upgrades", {0, 540}, {860, 220}, ui::Tail::Down, 120);
+  ui::Caption(inventoryTut_, "delivery_tut_upgrades", {0, 560}, {860, 200}, ui::Tail::Down, -160);
   ui::AddHand(inventoryTut_).Tap(inventoryBtn.object());
   inventoryTut_.Hide();
-  ui::Caption(buyInventoryTut_, "delivery_tut_buy_bed", {0, 0}, {860, 220}, ui::Tail::Up, 200);
+  ui::Caption(buyInventoryTut_, "delivery_tut_buy_bed", {-70, -150}, {760, 200}, ui::Tail::Up, 270);
   ui::AddHand(buyInventoryTut_).Tap(window.fieldBuyBtn());
   buyInventoryTut_.Hide();
 }
