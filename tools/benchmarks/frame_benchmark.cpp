@@ -1,9 +1,9 @@
 // The cost of a frame in the engine, beside the same sprites drawn with bare SDL calls.
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include "engine/desktop/offscreen.h"
+#include "benchmarks/screen.h"
+#include "engine/desktop/renderer.h"
 #include "engine/engine.h"
 #include "frame/items/item_art.h"
 
@@ -14,7 +14,6 @@ constexpr int kSprites = 150;
 constexpr int kLabels = 30;
 constexpr int kPictures = 10;
 constexpr int kSpriteSize = 180;
-constexpr int kWidth = 540, kHeight = 960;
 
 Vec2 PlaceOf(int index, double time) {
   return Vec2{index % 10 * 100 - 450, index / 10 * 120 - 840} +
@@ -27,17 +26,12 @@ Sprite PictureOf(int index) { return ItemSprite(ItemKind::Flower, 1 + index % kP
 
 void BareSdlFrame(benchmark::State& state) {
   const Engine engine;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  const Screen screen;
+  SDL_Renderer* renderer = screen.renderer();
   constexpr int kPixels = kSpriteSize / 2;
   std::vector<SDL_Texture*> textures;
-  for (int i = 0; i < kPictures; ++i) {
-    SDL_Texture* texture = textures.emplace_back(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPixels, kPixels));
-    SDL_UpdateTexture(texture, nullptr, RasterizeSprite(PictureOf(i), kPixels, kPixels).pixels.data(), kPixels * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  }
+  for (int i = 0; i < kPictures; ++i)
+    textures.push_back(screen.Upload(RasterizeSprite(PictureOf(i), kPixels, kPixels)));
   double time = 0;
   for (auto _ : state) {
     time += Engine::kFrame;
@@ -47,12 +41,10 @@ void BareSdlFrame(benchmark::State& state) {
       const SDL_FRect target{corner.x, corner.y, kPixels, kPixels};
       SDL_RenderCopyExF(renderer, textures[i % kPictures], nullptr, &target, TurnOf(i, time), nullptr, SDL_FLIP_NONE);
     }
-    SDL_RenderFlush(renderer);
+    screen.Present();
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
 }
-BENCHMARK(BareSdlFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareSdlFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 class Drifter : public Component {
  public:
@@ -79,14 +71,16 @@ void EngineFrame(benchmark::State& state) {
   for (int i = 0; i < kLabels; ++i) {
     scene.AddChild("label", PlaceOf(i * 5, 0), {200, 60}).Add<Label>(fmt::format("{}.5K", i), TextStyle{.outline = 4});
   }
-  Offscreen screen(kWidth, kHeight);
-  screen.Draw();
+  const Screen screen;
+  Renderer renderer(screen.renderer());
+  renderer.DrawFrame();
   for (auto _ : state) {
     engine.Step();
-    screen.Draw();
+    renderer.DrawFrame();
+    screen.Present();
   }
 }
-BENCHMARK(EngineFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace pg

@@ -7,6 +7,7 @@ namespace {
 
 constexpr unsigned kMostWorkers = 4;
 constexpr int kLargestTexture = 4096;
+constexpr int kLabelFrames = 120;
 
 int Pixels(float length) { return std::clamp(static_cast<int>(std::lround(length)), 1, kLargestTexture); }
 
@@ -82,7 +83,10 @@ void TextureCache::EndFrame(std::size_t budgetBytes) {
     std::erase_if(sprites_, stale);
     std::erase_if(labels_, stale);
   }
-  ++frame_;
+  // A label's texture is of no use once the label is gone, and is quick to make again.
+  if (++frame_ % kLabelFrames == 0) {
+    std::erase_if(labels_, [this](const auto& slot) { return slot.second.usedInFrame < frame_ - kLabelFrames; });
+  }
 }
 
 void TextureCache::Clear() {
