@@ -1,12 +1,18 @@
 #include "app/scene_list.h"
 
+#include "core/cloud/cloud_window.h"
+#include "core/cloud/save_manager.h"
+#include "delivery/data/cloud_share.h"
 #include "delivery/delivery.h"
 #include "engine/engine.h"
+#include "event_variants/cloud_share.h"
 #include "events/events.h"
 #include "frame/loading/preload_scene.h"
 #include "frame/loading/scene_names.h"
 #include "garden/garden_scene.h"
+#include "progression/cloud/main_mode_share.h"
 #include "progression/progression.h"
+#include "shop/shop.h"
 
 namespace pg {
 namespace {
@@ -16,6 +22,8 @@ void BuildPreload(Object& scene) {
   AddProgressionSingletons();
   CommonEventLogic::AddEventSingletons();
   FlowerDelivery::AddDeliverySingletons();
+  AddPersistent<SaveManager>("SaveManager", std::vector{MainModeCloudShare(), FlowerDelivery::DeliveryCloudShare(),
+                                                        CommonEventLogic::EventsCloudShare()});
 }
 
 void BuildGame(Object& scene) {
@@ -23,6 +31,9 @@ void BuildGame(Object& scene) {
   const CommonEventLogic::GardenEvents events = CommonEventLogic::AddEvents(garden);
   FlowerDelivery::AddDeliveryAnnouncement(events.newEventWindow.deliveryPanel());
   events.newEventWindow.enterDelivery.Connect(&scene, FlowerDelivery::EnterDeliveryModeFromAnnouncement);
+  AddShop(garden);
+  events.sceneLoader.purchaseUnderWay = IsPurchaseUnderWay;
+  garden.scripts->Add<CheckCloudAndLocalSave>(*garden.windows);
 }
 
 void BuildEventsList(Object& scene) {
@@ -30,9 +41,11 @@ void BuildEventsList(Object& scene) {
   FlowerDelivery::AddDeliveryTile(list.modeSlot);
 }
 
-void BuildEvent(Object& scene, CommonEventLogic::EventKind kind) { CommonEventLogic::BuildEventScene(scene, kind); }
+void BuildEvent(Object& scene, CommonEventLogic::EventKind kind) {
+  AddShop(CommonEventLogic::BuildEventScene(scene, kind));
+}
 
-void BuildDeliveryMap(Object& scene) { FlowerDelivery::BuildLevelMapScene(scene); }
+void BuildDeliveryMap(Object& scene) { AddShop(FlowerDelivery::BuildLevelMapScene(scene)); }
 
 void BuildDeliveryLevel(Object& scene) { FlowerDelivery::BuildLevelScene(scene); }
 

@@ -1,7 +1,151 @@
 #include "core/cloud/save_manager.h"
 
-namespace pg {
+#include "core/records/record_format.h"
+#include "core/saver.h"
+#include "engine/engine.h"
+#include "frame/loading/scene_names.h"
+#include "platform/platform.h"
+#include "services/analytics/game_analytics_controller.h"
 
-void SaveManager::SaveDataToCloud() {}
+namespace pg {
+namespace {
+
+using Status = SavedGameRequestStatus;
+
+GamesServiceController& Channel() { return *GamesServiceController::instance; }
+
+}  // namespace
+
+int64_t LocalCloudStamp::GetLong() { return ParseInteger(Saver::GetString(numberOfCloudSaveLocalKey)).value_or(0); }
+
+void LocalCloudStamp::SetLong(int64_t stamp) {
+  Saver::SetString(numberOfCloudSaveLocalKey, std::to_string(stamp));
+  Platform::Get().Flush();
+}
+
+SaveManager::SaveManager(std::vector<CloudShare> shares) : shares_(std::move(shares)) {
+  GamesServiceController::successfulSignIn.Connect(this, &SaveManager::OnSignIn);
+}
+
+void SaveManager::OnSignIn(bool signedIn) {
+  signIn_.emplace();
+  state_ = State::Unread;
+  if (signedIn) LoadFromCloud();
+}
+
+void SaveManager::Update() {
+  if (StoredPlayerLevel() < kFirstAutomaticLevel) return;
+  timeLeft_ -= Time::delta();
+  if (timeLeft_ >= 0) return;
+  timeLeft_ = kSaveSeconds;
+  SaveToCloud();
+}
+
+void SaveManager::SaveDataToCloud() {
+  if (instance) instance->SaveToCloud();
+}
+
+void SaveManager::SaveToCloud() {
+  if (!Channel().CheckIfUserLogged()) return;
+  if (state_ == State::Settled) {
+    Channel().OpenCloudSave(&*signIn_, std::bind_front(&SaveManager::OnSaveResponse, this));
+    return;
+  }
+  saveHeldBack_ = true;
+  if (state_ == State::Unread) LoadFromCloud();
+}
+
+void SaveManager::OnSaveResponse(Status status, const SavedGameMetadata& game) {
+  if (status != Status::Success) return OnSave.Emit(status);
+  if (state_ != State::Settled) {
+    saveHeldBack_ = true;
+    return;
+  }
+  if (!Fill()) return Log("The cloud save was abandoned: the local progress is incomplete");
+  Channel().CommitCloudSave(this, game, SerializeState(),
+                            [this, stamp = totalCloudSaver_.valueOfCloudSavings](Status result, const auto&) {
+                              OnSave.Emit(result);
+                              // After a failure too, so that the next read offers the choice.
+                              LocalCloudStamp::SetLong(stamp);
+                            });
+}
+
+bool SaveManager::Fill() {
+  TotalCloudSaver record = totalCloudSaver_;
+  record.valueOfCloudSavings = DateTime::Now().Ticks();
+  const bool filled = std::ranges::all_of(shares_, [&](const CloudShare& share) { return share.fill(record); });
+  if (!filled || !IsValid(record)) return false;
+  totalCloudSaver_ = std::move(record);
+  return true;
+}
+
+void SaveManager::LoadFromCloud(const ErrorCallback& errorCallback) {
+  if (state_ != State::Unread && state_ != State::Settled) return;
+  if (Channel().CheckIfUserLogged()) state_ = State::Reading;
+  Channel().OpenCloudSave(&*signIn_, std::bind_front(&SaveManager::OnLoadResponse, this), errorCallback);
+}
+
+void SaveManager::OnLoadResponse(Status status, const SavedGameMetadata& game) {
+  if (status != Status::Success) return LoadCallback(status, {});
+  Channel().ReadCloudSave(&*signIn_, game, std::bind_front(&SaveManager::LoadCallback, this));
+}
+
+void SaveManager::LoadCallback(Status status, const std::string& bytes) {
+  if (status != Status::Success) {
+    state_ = State::Unread;
+    return OnLoad.Emit(status);
+  }
+  const std::optional<TotalCloudSaver> record = DeserializeState(bytes);
+  if (record) totalCloudSaver_ = *record;
+  // An empty or damaged saved game holds nothing to choose, and nothing that a commit could destroy.
+  if (record && !bytes.empty() && record->valueOfCloudSavings != LocalCloudStamp::GetLong()) {
+    state_ = State::Choosing;
+  } else {
+    Settle();
+  }
+  if (record) OnLoad.Emit(status);
+}
+
+void SaveManager::Settle() {
+  state_ = State::Settled;
+  if (std::exchange(saveHeldBack_, false)) SaveToCloud();
+}
+
+void SaveManager::KeepLocalProgress() {
+  if (!awaitsChoice()) return;
+  saveHeldBack_ = true;
+  Settle();
+}
+
+void SaveManager::LoadProgressFromCloud() {
+  if (!awaitsChoice()) return;
+  state_ = State::Restoring;
+  StartRoutine(Restore());
+}
+
+bool SaveManager::RestoreShares() const {
+  return std::ranges::all_of(shares_, [this](const CloudShare& share) { return share.restore(totalCloudSaver_); });
+}
+
+Routine SaveManager::Restore() {
+  // The scenes save as they close, so they must be gone before anything is restored.
+  Scenes::Get().UnloadAll();
+  co_await NextFrame();
+
+  const bool written = RestoreShares();
+  // The stamp comes last: until it is stored, the record still differs and is offered again.
+  if (written) LocalCloudStamp::SetLong(totalCloudSaver_.valueOfCloudSavings);
+
+  Scenes::Get().Load(SceneNames::kPreload);
+  saveHeldBack_ = false;
+  state_ = written ? State::Settled : State::Choosing;
+}
+
+std::string SaveManager::SerializeState() const { return RecordFormat<TotalCloudSaver>::Encode(totalCloudSaver_); }
+
+std::optional<TotalCloudSaver> SaveManager::DeserializeState(std::string_view bytes) const {
+  if (bytes.empty()) return totalCloudSaver_;
+  return RecordFormat<TotalCloudSaver>::Decode(bytes);
+}
 
 }  // namespace pg

@@ -117,6 +117,49 @@ VegetableSaver TotalCloudSaver::Vegetable() const {
           vegetableBedLevelsTimerDateCloud};
 }
 
+void TotalCloudSaver::SetBoard(const FlowerStorageSaver& record) {
+  isOpenedFlowerbedsCloud = record.flowerbedsOpened;
+  isBusyFlowerbedsCloud = record.flowerbedsIsBusy;
+  flowerbedsFlowerLevelCloud = record.flowerbedsFlowerLevel;
+  isBoxCloud = record.isBoxes;
+  isOpenedFlowerPotsCloud = record.flowerPotsOpened;
+  isBusyFlowerPotsCloud = record.flowerPotsIsBusy;
+  flowerPotsFlowerLevelCloud = record.flowerPotsFlowerLevel;
+}
+
+void TotalCloudSaver::SetDelivery(const DeliveryLevel& record) {
+  openLevel = record.openLevels;
+  completedLevel = record.completedLevels;
+  stars = record.stars;
+}
+
+void TotalCloudSaver::SetFruit(const FruitProgress& record) {
+  fruitPotLevelCloud = record.fruitPotLevel;
+  fruitBedLevelsCloud = record.fruitBedLevels;
+}
+
+void TotalCloudSaver::SetCactus(const CactusSaver& record) {
+  cactusPotLevelsCloud = record.potLevel;
+  cactusBedLevelsCloud = record.bedLevels;
+  isCactusBedLevelsTimerCloud = record.isTimer;
+  cactusBedLevelsTimerDateCloud = record.startTime;
+  cactusOpenPotCloud = record.openPot;
+}
+
+void TotalCloudSaver::SetMushroom(const MushroomProgress& record) {
+  mushroomPotLevelCloud = record.potLevel;
+  mushroomPotOpenCloud = record.openPotLevel;
+  mushroomBedLevelsCloud = record.bedLevels;
+}
+
+void TotalCloudSaver::SetVegetable(const VegetableSaver& record) {
+  vegetablePotLevelsCloud = record.potLevel;
+  vegetablePotOpenCloud = record.openPot;
+  vegetableBedLevelsCloud = record.bedLevels;
+  isVegetableBedLevelsTimerCloud = record.isTimer;
+  vegetableBedLevelsTimerDateCloud = record.startTime;
+}
+
 bool IsValid(const TotalCloudSaver& record) {
   const bool files = IsValid(record.Board()) && IsValid(FlowerPriceSaver{record.countOfFlowerBuyingCloud}) &&
                      IsValid(record.achDictionary) && IsValid(record.dailyDictionaryCloud) &&

@@ -122,6 +122,12 @@ struct TotalCloudSaver {
   CactusSaver Cactus() const;
   MushroomProgress Mushroom() const;
   VegetableSaver Vegetable() const;
+  void SetBoard(const FlowerStorageSaver& record);
+  void SetDelivery(const DeliveryLevel& record);
+  void SetFruit(const FruitProgress& record);
+  void SetCactus(const CactusSaver& record);
+  void SetMushroom(const MushroomProgress& record);
+  void SetVegetable(const VegetableSaver& record);
 
   bool operator==(const TotalCloudSaver&) const = default;
 };

@@ -214,14 +214,10 @@ void OpenFlowerStorage::DestroyAndCreateFlowersForReset() {
   BuildFromRecord();
 }
 
-void OpenFlowerStorage::SetNewStorageData(const TotalCloudSaver& cloudSaver) {
-  record_ = {cloudSaver.isOpenedFlowerbedsCloud,    cloudSaver.isBusyFlowerbedsCloud,
-             cloudSaver.flowerbedsFlowerLevelCloud, cloudSaver.isBoxCloud,
-             cloudSaver.isOpenedFlowerPotsCloud,    cloudSaver.isBusyFlowerPotsCloud,
-             cloudSaver.flowerPotsFlowerLevelCloud};
-  Widen(record_);
-  slotsAreCurrent_ = false;
-  MainModeSaveLoad::instance->savedStorageProgress = record_;
+bool OpenFlowerStorage::SetNewStorageData(const TotalCloudSaver& cloudSaver) {
+  FlowerStorageSaver board = cloudSaver.Board();
+  Widen(board);
+  return SaveLoadManager::SaveFlowerStorageData(board) && SaveLoadManager::SaveFlowerStorageDataBackup(board);
 }
 
 }  // namespace pg

@@ -29,8 +29,8 @@ class OpenFlowerStorage : public Singleton<OpenFlowerStorage> {
   /// step.
   void ResetProgress();
   void DestroyAndCreateFlowersForReset();
-  /// Takes the board of a restored cloud record. What is on screen is never saved over it; the game must reload.
-  void SetNewStorageData(const TotalCloudSaver& cloudSaver);
+  /// Stores the board of a cloud record, while the garden is not loaded. False when it could not be written.
+  static bool SetNewStorageData(const TotalCloudSaver& cloudSaver);
 
   /// As last saved or loaded.
   const FlowerStorageSaver& record() const { return record_; }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace pg {
+
+/// Sets the cloud copy beside the local progress. It stays until the player has picked one.
+class CloudWindow : public Component {
+ public:
+  struct Progress {
+    int level;
+    double coins;
+    int resetCount;
+  };
+
+  CloudWindow();
+  void SpawnCloudWindow(const Progress& cloud, const Progress& local);
+
+ private:
+  struct Column {
+    Label* maxLevelText;
+    Label* coinsText;
+    Label* resetBonusText;
+    void Show(const Progress& progress) const;
+  };
+
+  static Column AddColumn(Object& card, std::string_view titleKey, std::string_view art);
+  void LoadFromCloudBtnListener();
+  void SaveLocalSavingBtnListener();
+
+  Column cloud_;
+  Column local_;
+};
+
+/// Lives in the garden, and brings up the choice once the cloud copy is known to differ from the local progress.
+class CheckCloudAndLocalSave : public Component {
+ public:
+  explicit CheckCloudAndLocalSave(Object& windows);
+  void SpawnCanvasForLoadingCloudData();
+
+ protected:
+  void Update() override;
+
+ private:
+  CloudWindow& chooseLocalOrCloudWindow_;
+};
+
+}  // namespace pg

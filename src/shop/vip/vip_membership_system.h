@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace pg {
+
+/// Grants VIP membership in the garden: no ads, the VIP slots, faster pots and a reward of crystals once a day.
+class VipMembershipSystem : public Singleton<VipMembershipSystem> {
+ public:
+  static constexpr auto dailyRewardHardCurrencyKey = "dailyRewardHardCurrencyKey";
+  static constexpr int kDailyCrystals = 10;
+
+  static inline Signal<bool> MakeBuyBtnActive;
+
+  explicit VipMembershipSystem(Object& dailyRewardWindow) : dailyRewardHardCurrencyWindow_(dailyRewardWindow) {}
+
+  void BuyVIPMembership();
+  /// Shows the reward window unless today's reward has been claimed.
+  void CheckIfDailyRewardIsAvailable();
+  static void StoreRewardDay();
+
+ private:
+  Object& dailyRewardHardCurrencyWindow_;
+};
+
+}  // namespace pg
