@@ -11,6 +11,7 @@
 #include "frame/loading/scene_names.h"
 #include "garden/garden_scene.h"
 #include "progression/cloud/main_mode_share.h"
+#include "progression/offline/offline_income_window.h"
 #include "progression/progression.h"
 #include "shop/shop.h"
 
@@ -39,13 +40,20 @@ void BuildGame(Object& scene) {
 void BuildEventsList(Object& scene) {
   const CommonEventLogic::EventsScene list = CommonEventLogic::BuildEventsScene(scene);
   FlowerDelivery::AddDeliveryTile(list.modeSlot);
+  AddOfflineIncomeWindow(list.skeleton.scripts, list.skeleton.windows);
 }
 
 void BuildEvent(Object& scene, CommonEventLogic::EventKind kind) {
-  AddShop(CommonEventLogic::BuildEventScene(scene, kind));
+  const CommonEventLogic::EventScene event = CommonEventLogic::BuildEventScene(scene, kind);
+  AddShop(event);
+  AddOfflineIncomeWindow(event.skeleton.scripts, event.skeleton.windows);
 }
 
-void BuildDeliveryMap(Object& scene) { AddShop(FlowerDelivery::BuildLevelMapScene(scene)); }
+void BuildDeliveryMap(Object& scene) {
+  const ui::SceneSkeleton map = FlowerDelivery::BuildLevelMapScene(scene);
+  AddShop(map);
+  AddOfflineIncomeWindow(map.scripts, map.windows);
+}
 
 void BuildDeliveryLevel(Object& scene) { FlowerDelivery::BuildLevelScene(scene); }
 

@@ -2,7 +2,6 @@
 
 namespace pg {
 
-class Object;
 struct GardenScene;
 
 /// Adds the accounts of the time spent away from the garden, which outlive every scene.

@@ -73,15 +73,11 @@ TEST_F(Reminders, ThreeFallDueInTheBackgroundUnlessThePlayerComesBack) {
   std::vector<std::string> shown;
   outside.showNotification = [&](const Notification& each) { shown.push_back(each.channelId + " " + each.text); };
   Start();
-  const auto leave = [&] {
-    session.Pause();
-    NotificationController::instance->PlanOfflineIncomeNotification();
-  };
-  leave();
+  session.Pause();
   Run("clock +119m\n wait 1\n resume\n clock +72h\n pause\n wait 1\n resume");
   EXPECT_THAT(shown, testing::IsEmpty());
 
-  leave();
+  session.Pause();
   for (const auto& [pass, count] : {std::pair{"+121m", 1u}, {"+21h", 1u}, {"+1h", 2u}, {"+23h", 2u}, {"+1h", 3u}}) {
     Run(fmt::format("clock {}\n wait 1", pass));
     EXPECT_EQ(shown.size(), count);

@@ -18,7 +18,7 @@ struct WheelSector {
 
 inline constexpr int kWheelRolls = 100;
 
-/// Clockwise from the top of the wheel at rest.
+/// In the order in which they pass the pointer.
 inline constexpr std::array<WheelSector, 10> kWheelSectors = {{
     {WheelPrize::kAcceleration, 3, 1, 10, "progression/acceleration_small"},
     {WheelPrize::kSmallCoinPack, 0, 31, 55, "progression/coins_small"},
@@ -34,7 +34,7 @@ inline constexpr std::array<WheelSector, 10> kWheelSectors = {{
 
 inline constexpr float kSectorDegrees = 360.0f / kWheelSectors.size();
 
-/// The angle of a sector's middle, clockwise from the top.
+/// How far the wheel turns from its rest to bring the middle of a sector under the pointer.
 constexpr float SectorAngle(int sector) { return (static_cast<float>(sector) + 0.5f) * kSectorDegrees; }
 
 constexpr int SectorOfRoll(int roll) {

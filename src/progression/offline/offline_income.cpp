@@ -1,0 +1,87 @@
+#include "progression/offline/offline_income.h"
+
+#include <algorithm>
+
+#include "core/constants_values.h"
+#include "core/saver.h"
+#include "garden/income/soft_currency.h"
+#include "progression/level/level_controller.h"
+#include "services/analytics/analytics_helper.h"
+#include "services/notification_controller.h"
+
+namespace pg {
+namespace {
+
+constexpr int kLongestUnpaidSeconds = 60;
+/// From here on an absence pays the level's cap.
+constexpr int kCapSeconds = 7200;
+constexpr int kLongestStreak = OfflineIncome::offlineCoefData.size();
+
+float CountOfflineCoeff(DateTime lastTimeInGame, DateTime now) {
+  if (lastTimeInGame.Date() != now.Date()) {
+    const bool nextDay = lastTimeInGame.Date().AddDays(1) == now.Date();
+    Saver::SetData(ConstantsValues::DaysInGameInRowKey,
+                   nextDay ? std::min(OfflineIncome::DayInGameInRow() + 1, kLongestStreak) : 1);
+  }
+  return OfflineIncome::offlineCoefData[OfflineIncome::DayInGameInRow() - 1];
+}
+
+}  // namespace
+
+int OfflineIncome::DayInGameInRow() {
+  return std::clamp(Saver::GetData(ConstantsValues::DaysInGameInRowKey), 1, kLongestStreak);
+}
+
+void OfflineIncome::CountOfflineIncome() {
+  const DateTime now = DateTime::Now();
+  const std::optional<DateTime> lastTimeInGame = Saver::GetOfflineIncomeData(ConstantsValues::offlineIncomeKey);
+  const float coef = CountOfflineCoeff(lastTimeInGame.value_or(DateTime()), now);
+  if (!lastTimeInGame) return;
+  const int64_t seconds = (now - *lastTimeInGame).WholeSeconds();
+  if (seconds <= kLongestUnpaidSeconds) return;
+  untaken_.push_back({seconds, LevelController::HighestFlowerLevel(), coef});
+  Saver::SetOfflineIncomeData(ConstantsValues::offlineIncomeKey, now);
+}
+
+double OfflineIncome::UntakenIncome() const {
+  const FlowerStatsHolder& stats = FlowerStats();
+  double income = 0;
+  for (const auto [seconds, level, coef] : untaken_) {
+    income += coef * (seconds < kCapSeconds ? stats.offlineIncomePerSec[level - 1] * static_cast<double>(seconds)
+                                            : stats.maxOfflineIncome[level - 1]);
+  }
+  return income;
+}
+
+void OfflineIncome::Take(int factor) {
+  if (untaken_.empty()) return;
+  const double income = factor * UntakenIncome();
+  untaken_.clear();
+  if (SoftCurrency::instance) {
+    SoftCurrency::instance->SetTotalSoftCurrencyValue(income);
+  } else {
+    Saver::SetDouble(ConstantsValues::totalSoftValueKey, Saver::GetDouble(ConstantsValues::totalSoftValueKey) + income);
+  }
+  AnalyticsHelper::AddIncome(IncomeSource::Offline, income);
+}
+
+void OfflineIncome::OnPause(bool paused) {
+  if (paused) return Leave();
+  away_ = false;
+  CountOfflineIncome();
+  NotificationController::instance->CancelNotification();
+}
+
+void OfflineIncome::OnQuit() {
+  Take();
+  Leave();
+}
+
+void OfflineIncome::Leave() {
+  // Closing a game that is already in the background must not wipe out the time it has spent there.
+  if (std::exchange(away_, true)) return;
+  NotificationController::instance->PlanOfflineIncomeNotification();
+  Saver::SetOfflineIncomeData(ConstantsValues::offlineIncomeKey, DateTime::Now());
+}
+
+}  // namespace pg

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace pg {
+
+/// Counts what the garden earned while the game was closed or in the background, and holds it until it is taken.
+class OfflineIncome : public Singleton<OfflineIncome> {
+ public:
+  /// The factor of the income on each day of a streak.
+  static constexpr std::array<float, 5> offlineCoefData{1, 1.25f, 1.5f, 1.75f, 2};
+
+  /// On how many days in a row the player has come, from 1 to 5.
+  static int DayInGameInRow();
+
+  /// How many absences have been counted and not taken.
+  int CountUntaken() const { return static_cast<int>(untaken_.size()); }
+  double UntakenIncome() const;
+  /// Pays `factor` times the untaken income, in any scene.
+  void Take(int factor = 1);
+
+ protected:
+  void OnStart() override { CountOfflineIncome(); }
+  void OnPause(bool paused) override;
+  void OnQuit() override;
+
+ private:
+  /// Turned into coins only when asked for: at start there is no balance table yet.
+  struct Absence {
+    int64_t seconds;
+    int level;
+    float coef;
+  };
+
+  void CountOfflineIncome();
+  void Leave();
+
+  std::vector<Absence> untaken_;
+  bool away_ = false;
+};
+
+}  // namespace pg
