@@ -46,7 +46,8 @@ void AddBoosters(const GardenScene& garden) {
   const auto& acceleration = scripts.Add<AccelerationTimeSystem>();
   AddWindowOf<AccelerationTimeWindow>(*hud.accelerationBtn, garden, "AccelerationTimeWindow").isAccelerationBtn = true;
   hud.accelerationBtn->AddChild("accelerationTimer", {0, hud.accelerationBtn->rect().min.y - 20}, {140, 58})
-      .Add<HudCountdown>(ui::Art(), TimeConverter::ConvertTimeWithoutHours, [&acceleration] { return acceleration.boosterTime(); });
+      .Add<HudCountdown>(ui::Art(), TimeConverter::ConvertTimeWithoutHours,
+                         [&acceleration] { return acceleration.boosterTime(); });
   garden.air->AddChild("CoinRain").Add<CoinRain>();
 
   AddFactorCountdown(*hud.extraAccelerationTimerPlace, "progression/acceleration_small",
@@ -71,7 +72,8 @@ void AddWheel(const GardenScene& garden) {
   auto& wheel = garden.scripts->Add<WheelOfFortune>();
   wheel.freeSpinTrigger = AddMark(button, "freeSpinTrigger");
   button.AddChild("nextFreeSpinTimer", {0, button.rect().max.y + 24}, {172, 58})
-      .Add<HudCountdown>(ui::Art(), TimeConverter::ConvertTimeWithHours, [&wheel] { return wheel.SecondsToFreeSpin(); });
+      .Add<HudCountdown>(ui::Art(), TimeConverter::ConvertTimeWithHours,
+                         [&wheel] { return wheel.SecondsToFreeSpin(); });
   AddWindowOf<WheelOfFortuneWindow>(button, garden, "WheelOfFortuneWindow");
   wheel.stopped.Connect(&ui::AddWindow<RewardWOFWindow>(*garden.windows, "RewardWOFWindow"),
                         &RewardWOFWindow::SpawnRewardWindow);

@@ -23,9 +23,9 @@ class TimeAway : public RewardsFixture {
 
 TEST_F(TimeAway, PaysByTheSecondAfterAMinuteAndTheCapFromTwoHours) {
   StartAt(kLevel);
-  const std::pair<std::string, double> cases[] = {{"+60s", 0},       {"+61s", 61 * PerSecond()},
-                                                  {"+7199s", 7199 * PerSecond()}, {"+7200s", Cap()},
-                                                  {"-3h", 0},        {"+3d", Cap()}};
+  const std::pair<std::string, double> cases[] = {
+      {"+60s", 0},   {"+61s", 61 * PerSecond()}, {"+7199s", 7199 * PerSecond()}, {"+7200s", Cap()}, {"-3h", 0},
+      {"+3d", Cap()}};
   for (const auto& [span, income] : cases) {
     SCOPED_TRACE(span);
     const double before = Coins();

@@ -31,7 +31,8 @@ TEST_F(Wheel, EverySectorPaysWhatThePointerStopsOn) {
   StartAt(10, {4, 5});
   Run("tap wofBtn\n wait 1\n tap freeSpinBtn");
   TakePrize();
-  const double small = FlowerStats().prizeWOFSoftCurrencySmallPack[9], big = FlowerStats().prizeWOFSoftCurrencyBigPack[9];
+  const double small = FlowerStats().prizeWOFSoftCurrencySmallPack[9],
+               big = FlowerStats().prizeWOFSoftCurrencyBigPack[9];
   const struct {
     double coins = 0;
     int crystals = 0;
@@ -66,7 +67,8 @@ TEST_F(Wheel, VideoSpinsComeBackOneByOneAfterNinetyMinutes) {
   Run("tap wofBtn\n wait 1\n tap freeSpinBtn");
   TakePrize();
   for (const char* time : {"10:00", "10:20", "10:40"}) {
-    Run(fmt::format("clock 2026-03-14T{}:00\n tap rewardSpinBtn\n until RewardedAd\n until no RewardedAd\n wait 2", time));
+    Run(fmt::format("clock 2026-03-14T{}:00\n tap rewardSpinBtn\n until RewardedAd\n until no RewardedAd\n wait 2",
+                    time));
     EXPECT_TRUE(session.WhyNotTappable(*session.Find("WheelOfFortuneWindow/closeBtn")));
     TakePrize();
   }

@@ -15,7 +15,8 @@ double RewindTimeSystem::CountRewindTimeMinutes(int minutes) {
 
 double RewindTimeSystem::CountRewindTimeFromFlowerbeds() {
   const std::vector<int> levels = FlowerbedsController::instance->ReturnLevelOfFlowersInFlowerbeds();
-  const int last = std::min(FlowerPotsController::instance->CountOpenedFlowerpots(), static_cast<int>(levels.size()) - 1);
+  const int last =
+      std::min(FlowerPotsController::instance->CountOpenedFlowerpots(), static_cast<int>(levels.size()) - 1);
   double rate = 0;
   // A flower for each open pot, counted up from the second lowest.
   for (int i = last; i >= 1; --i) {

@@ -75,7 +75,8 @@ void RewindPanel::BuyRewindTime() {
   const double coins = RewindTimeSystem::CountRewindTimeMinutes(offer_.minutes);
   SoftCurrency::instance->SetTotalSoftCurrencyValue(coins);
   AnalyticsHelper::AddIncome(IncomeSource::Rewind, coins);
-  CoinsFlyAnimController::instance->ShowSoftCoinAnimationWithoutAddingIncome(incomeHoursText_.object().CanvasPosition());
+  CoinsFlyAnimController::instance->ShowSoftCoinAnimationWithoutAddingIncome(
+      incomeHoursText_.object().CanvasPosition());
   bought.Emit();
   StartRoutine(RestAfterPurchase());
 }

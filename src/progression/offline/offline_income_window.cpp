@@ -42,7 +42,8 @@ void DayPanel::Show(int currentDay, double incomePerSecond) {
 
 OfflineIncomeWindow::OfflineIncomeWindow() {
   const ui::Window window = ui::MakeWindow(
-      object(), {.title = "offline_title", .size = {1000, 1560}, .tone = ui::Tone::Purple, .closeButton = false, .layer = 1});
+      object(),
+      {.title = "offline_title", .size = {1000, 1560}, .tone = ui::Tone::Purple, .closeButton = false, .layer = 1});
   window.back->action = [this] { GetOfflineIncome(); };
   window.back->waitsForTutorial = false;
   Object& panel = window.panel;
@@ -85,8 +86,8 @@ void OfflineIncomeWindow::SpawnOfflineIncomeWindow() {
 void OfflineIncomeWindow::OnEnable() { PlaySound(ConstantsValues::offlineProfitSound); }
 
 void OfflineIncomeWindow::ShowADSForIncreasingIncome() {
-  PlayRewardedVideo(this,
-                    {.reward = [this] { GetIncomeAndIncreaseItWithAds(); }, .button = x2Btn_, .singleTouchOnly = false});
+  PlayRewardedVideo(
+      this, {.reward = [this] { GetIncomeAndIncreaseItWithAds(); }, .button = x2Btn_, .singleTouchOnly = false});
 }
 
 void OfflineIncomeWindow::GetIncomeAndIncreaseItWithAds() {

@@ -108,15 +108,15 @@ std::optional<QuestRow::Goal> AchievementPanel::OpenGoal() const {
   const Achievement& achievement = AchievementSystem::instance->Achievements().at(achievementName_);
   if (achievement.isFinished) return std::nullopt;
   const bool flowers = flowerLevel_ > 0;
-  return Goal{.description = flowers ? "ach_get_flowers_level_text" : "ach_get_level_text",
-              .descriptionParams = {std::to_string(achievement.maxAchValue), std::to_string(flowerLevel_)},
-              .current =
-                  static_cast<double>(flowers ? achievement.currentAchValue : LevelController::HighestFlowerLevel()),
-              .target = static_cast<double>(achievement.maxAchValue),
-              .countsCoins = false,
-              .completed = achievement.completed,
-              .reward = achievement.achReward,
-              .paysCoins = achievement.name != 0};
+  return Goal{
+      .description = flowers ? "ach_get_flowers_level_text" : "ach_get_level_text",
+      .descriptionParams = {std::to_string(achievement.maxAchValue), std::to_string(flowerLevel_)},
+      .current = static_cast<double>(flowers ? achievement.currentAchValue : LevelController::HighestFlowerLevel()),
+      .target = static_cast<double>(achievement.maxAchValue),
+      .countsCoins = false,
+      .completed = achievement.completed,
+      .reward = achievement.achReward,
+      .paysCoins = achievement.name != 0};
 }
 
 bool AchievementPanel::MarkClaimed() { return AchievementSystem::instance->Claim(achievementName_); }

@@ -20,7 +20,9 @@ constexpr Vec2 kListSize{870, 900};
 bool ClaimTutorialIsDue() { return ResetCount() == 0 && !Saver::HasKey(ConstantsValues::claimQuestsTutKey); }
 
 /// The player level around which an achievement comes within reach.
-int LevelOf(const Achievement& achievement) { return achievement.name > 0 ? achievement.name : achievement.maxAchValue; }
+int LevelOf(const Achievement& achievement) {
+  return achievement.name > 0 ? achievement.name : achievement.maxAchValue;
+}
 
 }  // namespace
 
@@ -62,7 +64,8 @@ QuestsWindowController::QuestsWindowController() {
 
 void QuestsWindowController::OnCreate() {
   const BuildScope building;
-  for (const DailyQuestKind& kind : DailyQuestKinds()) dailyPanel_->AddRow<DailyQuestWindow>(std::string(kind.id), kind);
+  for (const DailyQuestKind& kind : DailyQuestKinds())
+    dailyPanel_->AddRow<DailyQuestWindow>(std::string(kind.id), kind);
 
   const AchievementDictionary& achievements = AchievementSystem::instance->Achievements();
   std::vector<AchievementDictionary::value_type> entries(achievements.begin(), achievements.end());
@@ -83,8 +86,8 @@ void QuestsWindowController::OnEnable() {
   dailyPanel_->Refresh();
   achievementPanel_->Refresh();
 
-  const bool teaching = ClaimTutorialIsDue() &&
-                        LevelController::HighestFlowerLevel() >= LevelUpRewardController::levelForOpeningQuests;
+  const bool teaching =
+      ClaimTutorialIsDue() && LevelController::HighestFlowerLevel() >= LevelUpRewardController::levelForOpeningQuests;
   if (!teaching && TriggerController::CheckIfDailyQuestsCompleted()) return tabs_->Select(kDailyPage);
   const QuestRow* row = achievementPanel_->FirstClaimable();
   if (!row) return;
