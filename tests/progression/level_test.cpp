@@ -1,0 +1,91 @@
+#include "frame/asset_loader_system.h"
+#include "garden/game_events.h"
+#include "garden/garden_fixture.h"
+#include "progression/level/level_player_system.h"
+
+namespace pg {
+namespace {
+
+class LevelTest : public GardenTest {
+ protected:
+  void MergeUpTo(int level) {
+    Start({.level = level - 1, .coins = 1, .crystals = 1, .beds = {level - 1, level - 1}});
+    Do("drag beds/0 beds/1\nuntil NewLevelWindow/okBtn\nwait 0.7");
+  }
+
+  std::string Gains() const {
+    std::string names;
+    for (const std::string name : {"merge", "income", "bage", "mechanic"}) {
+      if (session.Find(name + "Panel")) names += name + ' ';
+    }
+    return names;
+  }
+};
+
+TEST_F(LevelTest, EachLevelPaysAndShowsWhatItBrings) {
+  const struct {
+    int level;
+    int coinFactor;
+    int crystals;
+    const char* gains;
+  } cases[] = {
+      {2, 5, 0, "merge income mechanic "}, {4, 0, 5, "merge mechanic "}, {5, 2, 0, "merge bage mechanic "}, {6, 2, 0, "merge "},
+      {7, 2, 0, "mechanic "}, {48, 0, 5, ""}, {49, 1, 0, ""}, {52, 1, 0, ""}, {53, 0, 7, ""}, {160, 1, 0, ""},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.level);
+    MergeUpTo(each.level);
+    EXPECT_EQ(Gains(), each.gains);
+    EXPECT_EQ(session.Find("stone5") != nullptr, each.level > 48);
+    Do("back\nwait 1.5\nexpect no NewLevelWindow");
+    EXPECT_EQ(Coins(), 1 + each.coinFactor * FlowerStats().maxOfflineIncome[each.level - 1]);
+    EXPECT_EQ(session.TextOf("crystalCounter"), std::to_string(1 + each.crystals));
+    EXPECT_EQ(session.Find("resetIcon") != nullptr, each.level == 160);
+  }
+}
+
+TEST_F(LevelTest, OnlyTheWindowOfLevel20AnnouncesTheDeliveryMode) {
+  for (const int level : {20, 21}) {
+    MergeUpTo(level);
+    Owner listener;
+    int announced = 0;
+    GameEvents::OpenDeliveryGame.Connect(&listener, [&] { ++announced; });
+    session.Tap("NewLevelWindow/okBtn");
+    EXPECT_EQ(announced, level == 20);
+  }
+}
+
+TEST_F(LevelTest, AfterAResetEverythingIsOpenAndNothingIsNew) {
+  Prepare({.level = 4, .beds = {4, 4, 0, 0, 0, 0}, .pots = {1}});
+  Do("set resetCountValue int 1\nstart\nexpect no rewindTimeBtnLock\nexpect key bagesCount 10\ndrag beds/0 beds/1\nuntil NewLevelWindow/okBtn");
+  EXPECT_EQ(Gains(), "");
+  EXPECT_EQ(session.Find("currentBage")->Get<Image>()->sprite, LoadSprite("garden/badge_10"));
+}
+
+TEST_F(LevelTest, AFlowerThatLoadsTooLateForTheCutSceneNeverAppears) {
+  Start({.level = 5});
+  Assets::Get().latency = 3;
+  AssetLoaderSystem::instance->CleanAllFlowers();
+  LevelController::InvokeChangeHighestLevel(6);
+  session.Wait(7);
+  EXPECT_THAT(session.Find("windows")->Find("MergeScene/firstFlowerPlace")->children(), testing::IsEmpty());
+}
+
+TEST_F(LevelTest, TheBarCountsFlowersButNotBoxes) {
+  Start({.level = 5, .beds = {3, Box(4), Box(4)}, .pots = {5}});
+  EXPECT_EQ(LevelPlayerSystem::instance->progress(), 20 / 32.0f);
+  session.Tap("beds/1");
+  EXPECT_EQ(LevelPlayerSystem::instance->progress(), 28 / 32.0f);
+  session.Tap("beds/2");
+  EXPECT_EQ(LevelPlayerSystem::instance->progress(), 0.99f);
+}
+
+TEST_F(LevelTest, TheFractionOfTheDropLevelIsTheChanceOfTheNextLevel) {
+  Start({.level = 14});
+  double sum = 0;
+  for (int i = 0; i < 4000; ++i) sum += LevelController::CountAndChooseLevel();
+  EXPECT_NEAR(sum / 4000, FlowerStats().levelsOfDroppedFlower[13], 0.03);
+}
+
+}  // namespace
+}  // namespace pg
