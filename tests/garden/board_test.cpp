@@ -99,7 +99,8 @@ TEST_F(BoardTest, BoughtSlotsSkipTheVipOnesAndTheLastLockedOnesLeadToTheBestOffe
     Board().OpenExtraFlowerbed();
     Board().OpenExtraFlowerpot();
   }
-  EXPECT_THAT(OpenIndexes(SaveLoadManager::LoadBackUp()->flowerbedsOpened), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16));
+  EXPECT_THAT(OpenIndexes(SaveLoadManager::LoadBackUp()->flowerbedsOpened),
+              ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16));
   EXPECT_THAT(OpenIndexes(SaveLoadManager::LoadBackUp()->flowerPotsOpened), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
   for (const char* slot : {"beds/14", "pots/8"}) {
     session.Tap(slot);
@@ -112,7 +113,8 @@ TEST_F(BoardTest, TheSlotsOfTheBestOfferDoNotCountAgainstThoseThatLevelsOpen) {
   Start({.level = 2, .beds = {2, 2}});
   Saver::SetFlag(ConstantsValues::bestOfferBoughtKey);
   Board().OpenFlowerbedsByVIPMembership();
-  Do("tap beds/9\nwait 1\nexpect text topText \"The next one opens at level 3\"\nback\ndrag beds/0 beds/1\nuntil NewLevelWindow/okBtn");
+  Do("tap beds/9\nwait 1\nexpect text topText \"The next one opens at level 3\"\nback\ndrag beds/0 beds/1\nuntil "
+     "NewLevelWindow/okBtn");
   EXPECT_THAT(OpenIndexes(Board().record().flowerbedsOpened), ElementsAre(0, 1, 2, 3, 13, 14));
   EXPECT_THAT(OpenIndexes(Board().record().flowerPotsOpened), ElementsAre(0, 1, 2, 8));
   EXPECT_EQ(session.TextOf("incomePanel/count"), "+2");

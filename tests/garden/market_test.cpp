@@ -38,7 +38,8 @@ TEST_F(MarketTest, PricesGrowWithPurchasesAndSalesBringAShare) {
 TEST_F(MarketTest, RowsSellForCoinsForCrystalsOrNotAtAll) {
   Start({.level = 26, .coins = 1e30, .crystals = 6, .beds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}});
   EXPECT_EQ(Market().flowerBuyPanel.front()->idPanel(), 2);
-  Do("tap marketBtn\nwait 1\nexpect text level23/buyBtn 7\nexpect text level25/buyBtn ?\ntap level22/buyBtn\ntap level21/buyBtn");
+  Do("tap marketBtn\nwait 1\nexpect text level23/buyBtn 7\nexpect text level25/buyBtn ?\ntap level22/buyBtn\ntap "
+     "level21/buyBtn");
   EXPECT_EQ(Crystals(), 1);
   EXPECT_EQ(Market().countOfFlowerBuying[21], 0);
   EXPECT_EQ(SaveLoadManager::LoadFlowerPriceData()->flowerCountOfBuying[20], 1);
@@ -67,7 +68,8 @@ TEST_F(MarketTest, BothTablesFitTheRulesAroundThem) {
     const FlowerStatsHolder& table = FlowerStats();
     LevelController::SetHighestFlowerLevel(2);
     EXPECT_GE(LevelUpRewardController::CountAndReturnSoftReward(), table.price[0]);
-    for (const auto& [player, flower] : {std::pair{24, 19}, {36, 31}, {53, 47}, {68, 62}, {82, 76}, {101, 95}, {110, 104}}) {
+    for (const auto& [player, flower] :
+         {std::pair{24, 19}, {36, 31}, {53, 47}, {68, 62}, {82, 76}, {101, 95}, {110, 104}}) {
       EXPECT_EQ(table.maxFlowerLevelBoughtByCoins[player - 1], flower);
     }
     for (int i = 1; i < Limits::kFlowerLevels; ++i) {

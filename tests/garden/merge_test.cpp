@@ -73,7 +73,8 @@ TEST_F(MergeTest, LosingTheFocusEndsADragWithoutADrop) {
 
 TEST_F(MergeTest, TheAccelerationStepHoldsTheBoard) {
   Prepare({.level = 4, .coins = 1e6, .beds = {2, 2, Box(1)}});
-  Do("delete openAccelerationTutotial\nstart\nexpect openAccelerationTutorial\ndrag beds/0 beds/1\ntap beds/2\ntap quickBuyBtn\n"
+  Do("delete openAccelerationTutotial\nstart\nexpect openAccelerationTutorial\ndrag beds/0 beds/1\ntap beds/2\ntap "
+     "quickBuyBtn\n"
      "tap marketBtn\ntap levelBtn\ntap beds/9\nback");
   EXPECT_THAT(Beds(), ElementsAre(2, 2, Box(1)));
   EXPECT_TRUE(std::ranges::none_of(session.Find("windows")->children(), &Object::active));

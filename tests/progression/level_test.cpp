@@ -29,8 +29,16 @@ TEST_F(LevelTest, EachLevelPaysAndShowsWhatItBrings) {
     int crystals;
     const char* gains;
   } cases[] = {
-      {2, 5, 0, "merge income mechanic "}, {4, 0, 5, "merge mechanic "}, {5, 2, 0, "merge bage mechanic "}, {6, 2, 0, "merge "},
-      {7, 2, 0, "mechanic "}, {48, 0, 5, ""}, {49, 1, 0, ""}, {52, 1, 0, ""}, {53, 0, 7, ""}, {160, 1, 0, ""},
+      {2, 5, 0, "merge income mechanic "},
+      {4, 0, 5, "merge mechanic "},
+      {5, 2, 0, "merge bage mechanic "},
+      {6, 2, 0, "merge "},
+      {7, 2, 0, "mechanic "},
+      {48, 0, 5, ""},
+      {49, 1, 0, ""},
+      {52, 1, 0, ""},
+      {53, 0, 7, ""},
+      {160, 1, 0, ""},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.level);
@@ -57,7 +65,8 @@ TEST_F(LevelTest, OnlyTheWindowOfLevel20AnnouncesTheDeliveryMode) {
 
 TEST_F(LevelTest, AfterAResetEverythingIsOpenAndNothingIsNew) {
   Prepare({.level = 4, .beds = {4, 4, 0, 0, 0, 0}, .pots = {1}});
-  Do("set resetCountValue int 1\nstart\nexpect no rewindTimeBtnLock\nexpect key bagesCount 10\ndrag beds/0 beds/1\nuntil NewLevelWindow/okBtn");
+  Do("set resetCountValue int 1\nstart\nexpect no rewindTimeBtnLock\nexpect key bagesCount 10\ndrag beds/0 "
+     "beds/1\nuntil NewLevelWindow/okBtn");
   EXPECT_EQ(Gains(), "");
   EXPECT_EQ(session.Find("currentBage")->Get<Image>()->sprite, LoadSprite("garden/badge_10"));
 }
