@@ -47,6 +47,7 @@ TEST_F(Reset, StartsTheGardenAgainAndKeepsSlotsAndBoosters) {
   EXPECT_THAT(SaveLoadManager::LoadFlowerQueueData(), IsEmpty());
   EXPECT_THAT(QuickBuy::instance->currentPrice, About(FlowerStats().price[0]));
   EXPECT_EQ(AchievementSystem::instance->Achievements(), AchievementCatalogue::Fresh(FlowerStats()));
+  EXPECT_EQ(SaveLoadManager::LoadAchievementDictionaryBackup(), AchievementCatalogue::Fresh(FlowerStats()));
   EXPECT_EQ(FindInScene<ProduceIncome>()->boostValue, 0.5f);
   Run("expect no questsTrigger\n drag beds/0 pots/0\n wait 0.2");
   ASSERT_TRUE(session.WaitUntil([] { return Coins() > 0; }));

@@ -84,6 +84,8 @@ bool AchievementSystem::Claim(std::string_view key) {
 void AchievementSystem::ResetData() {
   achievements_ = AchievementCatalogue::Fresh(FlowerStats());
   Save();
+  // Or a damaged file would bring back the claims of the garden before.
+  SaveLoadManager::SaveAchievementDictionaryBackup(achievements_);
   changed.Emit();
 }
 
