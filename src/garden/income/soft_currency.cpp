@@ -28,8 +28,7 @@ SoftCurrency::SoftCurrency(Label& totalSoftCurrencyText, Label& softCurrencyPerS
       normColor_(softCurrencyPerSecondText.color) {}
 
 void SoftCurrency::OnCreate() {
-  if (Saver::HasKey(ConstantsValues::totalSoftValueKey))
-    CountExtraCoinsAndBoxesController::instance->CountExtraIncome();
+  CountExtraCoinsAndBoxesController::instance->CountExtraIncome();
   LoadSoftCurrency();
 }
 
