@@ -1,6 +1,6 @@
 #include "app/scene_list.h"
 
-#include "core/cloud/cloud_window.h"
+#include "core/cloud/check_cloud_and_local_save.h"
 #include "core/cloud/save_manager.h"
 #include "delivery/data/cloud_share.h"
 #include "delivery/delivery.h"

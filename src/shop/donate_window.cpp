@@ -18,8 +18,8 @@ constexpr Vec2 kVipSize{860, 180};
 
 void AddPack(Object& grid, const Product& pack) {
   Object& card = ui::Card(grid, std::string(pack.name), {}, kPackSize);
-  ui::Picture(card, "glow", "ui/glow", {-96, -4}, {260, 260}).color = Color::Hex(0xE3A0FF);
-  ui::Picture(card, "picture", pack.art, {-96, -6}, {224, 210});
+  ui::Picture(card, "glow", "ui/glow", {-94, -4}, {230, 230}).color = Color::Hex(0xE3A0FF);
+  ui::Picture(card, "picture", pack.art, {-94, -6}, {208, 200});
   ui::Amount(card, "amount", "ui/crystal", std::to_string(pack.crystals), {104, -66}, {190, 62});
   ui::TextButton(card, "buyBtn", "shop_get", {106, 48}, {186, 120}).object().Add<PurchaseButton>(pack.type);
 }

@@ -1,5 +1,6 @@
 #include "shop/shop.h"
 
+#include "frame/windows/touch_controller.h"
 #include "garden/board/locked_slot_window.h"
 #include "garden/board/open_flower_storage.h"
 #include "garden/income/hard_currency.h"
@@ -44,12 +45,12 @@ void AddShop(const GardenScene& garden) {
   scripts.Add<VipMembershipSystem>(ui::AddWindow<VIPDailyRewardWindow>(windows, "VIPDailyRewardWindow").object());
   Object& vipWindow = ui::AddWindow<VIPMembershipWindow>(windows, "VIPMembershipWindow").object();
   Object& shop = AddCrystalShop(scripts, windows, &vipWindow);
-  for (Object* button : {garden.hud.shopBtn, garden.hud.addCrystalsBtn}) {
-    button->Get<Button>()->clicked.Connect(&shop, &Object::Show);
-  }
+  for (Object* button : {garden.hud.shopBtn, garden.hud.addCrystalsBtn}) button->Add<TouchController>(shop);
 
   auto& offers = scripts.Add<OfferController>(windows);
-  garden.hud.offerBtn->Get<Button>()->clicked.Connect(&offers, &OfferController::ReturnAvailableOffer);
+  auto& offerBtn = garden.hud.offerBtn->Add<TouchController>(offers.WindowOf(OfferController::CurrentOffer()));
+  PurchaseManager::BuyBestOffer.Connect(
+      &offerBtn, [&] { offerBtn.mainWindow = offers.WindowOf(OfferController::CurrentOffer()); });
   scripts.Get<OpenFlowerStorage>()->bestOfferWindow = offers.WindowOf(ItemType::bestOffer);
 
   PurchaseManager& purchases = *scripts.Get<PurchaseManager>();

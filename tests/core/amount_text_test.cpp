@@ -46,7 +46,8 @@ TEST_F(AmountTextTest, TheFirstSuffixOfAKeyWinsAndAShortTableGivesNoText) {
   EXPECT_EQ(log.Count("Key 1 already exist"), 2);
 }
 
-TEST(TimeConverter, TruncatesEachPart) {
+TEST_F(AmountTextTest, DurationsTruncateEachPart) {
+  EXPECT_EQ(TimeConverter::ConvertTimeWithDays(93'839), "01d 02h 03m");
   EXPECT_EQ(TimeConverter::ConvertTimeWithHours(3725), "01:02:05");
   EXPECT_EQ(TimeConverter::ConvertTimeWithHours(123 * 3600), "123:00:00");
   EXPECT_EQ(TimeConverter::ConvertTimeWithoutHours(3725), "62:05");

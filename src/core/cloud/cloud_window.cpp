@@ -1,12 +1,8 @@
 #include "core/cloud/cloud_window.h"
 
 #include "core/cloud/save_manager.h"
-#include "core/constants_values.h"
-#include "core/saver.h"
 #include "core/text/big_sum_formatter.h"
 #include "frame/kit/kit.h"
-#include "frame/loading/load_scene_system.h"
-#include "services/analytics/game_analytics_controller.h"
 
 namespace pg {
 namespace {
@@ -20,7 +16,7 @@ Label& AddFigure(Object& card, std::string name, std::string_view captionKey, st
   Object& row = ui::Inset(card, name + "Row", {0, y}, {368, 116});
   ui::Picture(row, "icon", icon, {-126, 0}, {84, 84});
   ui::LocalizedText(row, "caption", captionKey, {48, -26}, {248, 44}, ui::kNote);
-  return ui::Text(row, std::move(name), "", {48, 22}, {248, 56}, ui::kHeading.Sized(44));
+  return ui::Text(card, std::move(name), "", {48, y + 22}, {248, 56}, ui::kHeading.Sized(44));
 }
 
 }  // namespace
@@ -72,24 +68,6 @@ void CloudWindow::LoadFromCloudBtnListener() {
 void CloudWindow::SaveLocalSavingBtnListener() {
   SaveManager::instance->KeepLocalProgress();
   object().Hide();
-}
-
-CheckCloudAndLocalSave::CheckCloudAndLocalSave(Object& windows)
-    : chooseLocalOrCloudWindow_(ui::AddWindow<CloudWindow>(windows, "CloudWindow")) {}
-
-void CheckCloudAndLocalSave::Update() {
-  if (SaveManager::instance->awaitsChoice() && !chooseLocalOrCloudWindow_.object().active() &&
-      !LoadSceneSystem::instance->CheckActiveLoadingScreen()) {
-    SpawnCanvasForLoadingCloudData();
-  }
-}
-
-void CheckCloudAndLocalSave::SpawnCanvasForLoadingCloudData() {
-  const TotalCloudSaver& cloud = SaveManager::instance->totalCloudSaver();
-  chooseLocalOrCloudWindow_.SpawnCloudWindow(
-      {std::max(cloud.currentLevelCloud, 1), cloud.totalSoftCoins, cloud.resetCount},
-      {StoredPlayerLevel(), Saver::GetDouble(ConstantsValues::totalSoftValueKey),
-       Saver::GetData(ConstantsValues::resetCountValueKey)});
 }
 
 }  // namespace pg

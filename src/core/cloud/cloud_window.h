@@ -32,17 +32,4 @@ class CloudWindow : public Component {
   Column local_;
 };
 
-/// Lives in the garden, and brings up the choice once the cloud copy is known to differ from the local progress.
-class CheckCloudAndLocalSave : public Component {
- public:
-  explicit CheckCloudAndLocalSave(Object& windows);
-  void SpawnCanvasForLoadingCloudData();
-
- protected:
-  void Update() override;
-
- private:
-  CloudWindow& chooseLocalOrCloudWindow_;
-};
-
 }  // namespace pg

@@ -1,10 +1,9 @@
 #include "core/cloud/save_manager.h"
 
+#include "core/cloud/check_cloud_and_local_save.h"
 #include "core/records/record_format.h"
-#include "core/saver.h"
 #include "engine/engine.h"
 #include "frame/loading/scene_names.h"
-#include "platform/platform.h"
 #include "services/analytics/game_analytics_controller.h"
 
 namespace pg {
@@ -15,13 +14,6 @@ using Status = SavedGameRequestStatus;
 GamesServiceController& Channel() { return *GamesServiceController::instance; }
 
 }  // namespace
-
-int64_t LocalCloudStamp::GetLong() { return ParseInteger(Saver::GetString(numberOfCloudSaveLocalKey)).value_or(0); }
-
-void LocalCloudStamp::SetLong(int64_t stamp) {
-  Saver::SetString(numberOfCloudSaveLocalKey, std::to_string(stamp));
-  Platform::Get().Flush();
-}
 
 SaveManager::SaveManager(std::vector<CloudShare> shares) : shares_(std::move(shares)) {
   GamesServiceController::successfulSignIn.Connect(this, &SaveManager::OnSignIn);
@@ -66,7 +58,7 @@ void SaveManager::OnSaveResponse(Status status, const SavedGameMetadata& game) {
                             [this, stamp = totalCloudSaver_.valueOfCloudSavings](Status result, const auto&) {
                               OnSave.Emit(result);
                               // After a failure too, so that the next read offers the choice.
-                              LocalCloudStamp::SetLong(stamp);
+                              CheckCloudAndLocalSave::SetLong(stamp);
                             });
 }
 
@@ -98,7 +90,7 @@ void SaveManager::LoadCallback(Status status, const std::string& bytes) {
   const std::optional<TotalCloudSaver> record = DeserializeState(bytes);
   if (record) totalCloudSaver_ = *record;
   // An empty or damaged saved game holds nothing to choose, and nothing that a commit could destroy.
-  if (record && !bytes.empty() && record->valueOfCloudSavings != LocalCloudStamp::GetLong()) {
+  if (record && !bytes.empty() && !CheckCloudAndLocalSave::CheckIfCloudSavingEqualToLocal(*record)) {
     state_ = State::Choosing;
   } else {
     Settle();
@@ -134,7 +126,7 @@ Routine SaveManager::Restore() {
 
   const bool written = RestoreShares();
   // The stamp comes last: until it is stored, the record still differs and is offered again.
-  if (written) LocalCloudStamp::SetLong(totalCloudSaver_.valueOfCloudSavings);
+  if (written) CheckCloudAndLocalSave::SetLong(totalCloudSaver_.valueOfCloudSavings);
 
   Scenes::Get().Load(SceneNames::kPreload);
   saveHeldBack_ = false;

@@ -68,14 +68,4 @@ class SaveManager : public Singleton<SaveManager> {
   float timeLeft_ = kFirstSaveSeconds;
 };
 
-/// The stamp of the last cloud record made or restored on this device; 0 when there is none.
-namespace LocalCloudStamp {
-
-inline constexpr auto numberOfCloudSaveLocalKey = "numberOfCloudSaveLocal";
-
-int64_t GetLong();
-/// Reaches the disk at once: a stamp that lagged behind the cloud's would look like another device's save.
-void SetLong(int64_t stamp);
-
-}  // namespace LocalCloudStamp
 }  // namespace pg

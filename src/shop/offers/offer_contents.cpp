@@ -32,7 +32,7 @@ Label& AddGiftText(Object& parent, const Gift& gift, Vec2 at, Vec2 size, const u
 }
 
 void AddPicture(Object& parent, const Product& offer, Vec2 at, Vec2 size) {
-  ui::Rays(parent, at, size.x * 1.15f);
+  ui::Rays(parent, at, size.x * 1.02f);
   ui::Bob(ui::Picture(parent, "picture", offer.art, at, size).object(), 6);
   ui::Sparkles(parent, at, size);
 }
@@ -53,7 +53,7 @@ Label* AddOfferShowcase(Object& panel, const Product& offer) {
 
 Label* AddOfferBanner(Object& card, const Product& offer) {
   card.Add<Image>("shop/offer_card");
-  AddPicture(card, offer, {-208, 44}, {390, 300});
+  AddPicture(card, offer, {-208, 34}, {390, 300});
   ui::LocalizedText(card, "title", offer.titleKey, {0, -188}, {780, 80}, ui::kAmount.Sized(54));
   Object& column = ui::Column(card, "gifts", {206, -28}, 2);
   Label* last = nullptr;
