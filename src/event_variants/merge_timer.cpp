@@ -10,21 +10,19 @@ namespace pg::CommonEventLogic {
 namespace {
 
 constexpr float kSecondsPerCrystal = 60;
-constexpr Color kUnripe{0.55f, 0.7f, 0.8f};
 
 }  // namespace
 
 MergeTimer::MergeTimer(const Event& event, int level, float secondsLeft)
     : event_(event), level_(level), mergeTime_(std::max(secondsLeft, 0.0f)) {
   Object& bell = object().AddChild("bell", {0, -10});
-  Image& coming = ui::Picture(bell, "coming", event.rules.ItemPicture(level), {0, 6}, {116, 116});
-  coming.color = kUnripe;
+  Image& coming = ui::Picture(bell, "coming", event.rules.ItemPicture(level), {0, 10}, {108, 108});
   ui::Pulse(coming.object());
   ui::Picture(bell, "glass", "events/merge_timer", {}, {186, 195});
   ui::Sparkles(bell, {}, {120, 110}).settings.rate = 2;
   AddLevelBadge(bell, {68, 26}, 54).text = std::to_string(level);
   timerText_ =
-      &ui::Text(ui::Tag(bell, "time", {0, -78}, {140, 58}), "timerText", "", {0, -1}, {}, ui::kLight.Sized(32));
+      &ui::Text(ui::Tag(bell, "time", {0, -70}, {140, 58}), "timerText", "", {0, -1}, {}, ui::kLight.Sized(32));
   Object& skip = ui::Picture(bell, "skip", "ui/pill", {0, 92}, {170, 88}).object();
   skip.scale = Vec2::All(0.75f);
   price_ = &ui::Amount(skip, "price", "ui/crystal", "", {0, -2}, {146, 58}, ui::kHeading.Sized(46));

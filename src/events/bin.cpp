@@ -52,7 +52,6 @@ void DeleteBtnController::CloseLid() {
 Routine DeleteBtnController::CallBin() {
   PlaySound(ConstantsValues::deleteFlowerSound);
   particles_->Play();
-  swallowed.Emit();
   co_await Seconds{kParticleSeconds - kLidLead};
   if (std::exchange(isOpened_, false)) animator_.Trigger("Closing");
 }

@@ -18,8 +18,6 @@ class DeleteBtnController : public Component {
   /// Swallows something, and shuts the lid after it.
   void OpenBin() { StartRoutine(CallBin()); }
 
-  Signal<> swallowed;
-
  private:
   Routine CallBin();
 

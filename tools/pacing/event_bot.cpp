@@ -3,6 +3,7 @@
 #include "events/board/bed_grid.h"
 #include "events/economy/buy_fruit_panel.h"
 #include "events/scene_switch.h"
+#include "playtest/event_setup.h"
 
 namespace pg {
 namespace {
@@ -79,14 +80,22 @@ class Player {
     return PotTheBest();
   }
 
-  /// Brings the last of the items next to the first, once the second is there.
+  /// Brings one of the items next to the one that is closest to having the other two around it.
   bool Gather(const std::vector<Slot*>& alike) {
-    std::vector<Slot*> around;
-    for (const int bed : TouchingBeds(std::ranges::find(beds_, alike[0]) - beds_.begin())) around.push_back(beds_[bed]);
-    const auto place = std::ranges::find_if_not(around, &Slot::IsBusy);
-    if (place == around.end()) return !FreeBeds().empty() && Drag(*alike[0], *random_.Pick(FreeBeds()));
-    const bool secondIsThere = std::ranges::count(around, alike[1]) > 0;
-    return Drag(*alike[secondIsThere ? 2 : 1], **place);
+    for (const int wanted : {1, 2}) {
+      for (const Slot* anchor : alike) {
+        if (anchor->IsPot()) continue;
+        std::vector<Slot*> places, away = alike;
+        std::erase(away, anchor);
+        for (const int bed : TouchingBeds(std::ranges::find(beds_, anchor) - beds_.begin())) {
+          if (!beds_[bed]->IsBusy()) places.push_back(beds_[bed]);
+          std::erase(away, beds_[bed]);
+        }
+        const int missing = 3 - std::ssize(alike) + std::ssize(away);
+        if (missing == wanted && std::ssize(places) >= missing) return Drag(*away.front(), *places.front());
+      }
+    }
+    return !FreeBeds().empty() && Drag(*alike.front(), *random_.Pick(FreeBeds()));
   }
 
   bool PotTheBest() {
@@ -128,20 +137,20 @@ bool EventBot::PlayToLevel(int level, double hours) {
   }
 }
 
-bool ReportEventPacing(std::string_view name, std::uint64_t seed) {
+bool ReportEventPacing(std::string_view name, std::uint64_t seed, std::ostream& output) {
   bool onPace = true;
   for (const EventKind kind : kEventCycle) {
-    if (!name.empty() && name != RulesOf(kind).name) continue;
+    if (!name.empty() && EventNamed(name).kind != kind) continue;
     Session session({.seed = seed, .step = kCoarseStep});
     session.Start();
     EventBot bot(session, kind);
     bot.Enter();
     const bool finished = bot.PlayToLevel(Event::kMaxLevel, kLongestHours);
     const double hours = bot.levelTimes().back() / kSecondsPerHour;
-    fmt::print("{}: level {} after {:.1f} h; minutes to each level:", RulesOf(kind).name, bot.levelTimes().size(),
-               hours);
-    for (const double seconds : bot.levelTimes()) fmt::print(" {:.0f}", seconds / 60);
-    fmt::print("\n");
+    output << fmt::format("{}: level {} after {:.1f} h; minutes to each level:", RulesOf(kind).name,
+                          bot.levelTimes().size(), hours);
+    for (const double seconds : bot.levelTimes()) output << fmt::format(" {:.0f}", seconds / 60);
+    output << std::endl;
     onPace = onPace && finished && hours >= kShortestHours;
   }
   return onPace;

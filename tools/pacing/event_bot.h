@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <vector>
 
 #include "event_variants/event_rules.h"
@@ -28,6 +29,6 @@ class EventBot {
 
 /// Plays one event, or each if `name` is empty, to its last level and prints the times. False if one falls outside the
 /// hours that an event is meant to take.
-bool ReportEventPacing(std::string_view name, std::uint64_t seed);
+bool ReportEventPacing(std::string_view name, std::uint64_t seed, std::ostream& output);
 
 }  // namespace pg

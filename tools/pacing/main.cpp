@@ -3,6 +3,7 @@
 
 #include "core/game_limits.h"
 #include "pacing/delivery_bot.h"
+#include "pacing/event_bot.h"
 #include "pacing/garden_bot.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +28,11 @@ int main(int argc, char** argv) {
 
   command.add_subcommand("delivery", "The stars of each delivery level with no, earned and all upgrades")
       ->callback([&] { onPace = FlowerDelivery::ReportDeliveryPacing(std::cout, seed); });
+
+  std::string eventName;
+  CLI::App& events = *command.add_subcommand("events", "The play time to each level of the events");
+  events.add_option("--event", eventName, "Only this one: Fruit, Cactus, Mushroom or Vegetable");
+  events.callback([&] { onPace = ReportEventPacing(eventName, seed, std::cout); });
 
   try {
     command.parse(argc, argv);

@@ -64,12 +64,15 @@ void FruitRewindWindow::GetRewindTime() {
 
 RewindButton::RewindButton(const EventBoard& board, Object& window)
     : board_(board), button_(AddMedallionButton(object(), "events/rewind_icon")) {
+  Image& socket = ui::Picture(object(), "socket", "ui/medallion", {}, button_.object().size());
+  socket.grayscale = true;
+  socket.object().SetSiblingIndex(0);
   button_.clicked.Connect(&window, &Object::Show);
 }
 
 void RewindButton::Update() {
   button_.interactable = board_.HasPottedItem();
-  object().alpha = button_.interactable ? 1 : kDisabledAlpha;
+  button_.object().alpha = button_.interactable ? 1 : kDisabledAlpha;
 }
 
 }  // namespace pg::CommonEventLogic

@@ -15,12 +15,15 @@ namespace {
 constexpr Vec2 kButtonSize{280, 196};
 constexpr Vec2 kPriceAt{0, 42};
 constexpr Vec2 kPriceSize{250, 56};
+constexpr float kSocketScale = 0.98f;
 constexpr float kBlockedAlpha = 0.5f;
 constexpr float kNoSpaceSeconds = 3;
 
 BuyFruitButton& AddButton(Object& parent, std::string name, int place, const EventRules& rules, ui::Tone tone,
                           const ui::Art& payment) {
   const Vec2 at{place * (kButtonSize.x + 6), 0};
+  // It shows through a faded button, in place of the wood.
+  ui::Picture(parent, "socket", ui::Toned("ui/button", ui::Tone::Grey), at, kButtonSize * kSocketScale);
   return parent.AddChild(std::move(name), at, kButtonSize).Add<BuyFruitButton>(rules, tone, payment);
 }
 
@@ -59,7 +62,7 @@ void BuyFruitButton::SetCooldown(float secondsLeft) {
 void BuyFruitButton::Refresh() {
   interactable = available();
   object().alpha = affordable_ ? 1 : kBlockedAlpha;
-  object().Get<Image>()->grayscale = level_ == 0 || coolingDown_;
+  object().Get<Image>()->grayscale = !available();
   fruitPanel_.SetActive(level_ > 0);
   blockPanel_.SetActive(level_ == 0);
   price_.object().SetActive(!coolingDown_);

@@ -25,7 +25,7 @@ constexpr int kSalePieces = 3;
 CurrencyController::CurrencyController(Event& event) : event_(event) {
   ui::Card(object(), "plate", {}, {490, 156});
   icon_ = &ui::Picture(object(), "icon", event.rules.Picture("currency"), {-172, -6}, {112, 112});
-  totalText_ = &ui::Text(object(), "total", "", {56, -36}, {340, 68}, ui::kAmount.Sized(54));
+  totalText_ = &ui::Text(object(), "total", "", {56, -36}, {340, 68}, ui::kHeading.Sized(54).Colored(ui::kInk));
   perSecondText_ = &ui::Text(object(), "perSecond", "", {56, 26}, {340, 62}, ui::kBody.Sized(kNormFont));
   perSecondText_->style.wrap = false;
 

@@ -15,7 +15,8 @@ double RoundToHundredths(double value) { return std::nearbyint(value * 100) / 10
 
 ProduceIncome::ProduceIncome(const Event& event, StorageController& pot, CurrencyController& currency,
                              EventBoosters boosters)
-    : table_(event.table()),
+    : event_(event),
+      table_(event.table()),
       pot_(pot),
       currency_(currency),
       boosters_(boosters),
@@ -29,7 +30,7 @@ ProduceIncome::ProduceIncome(const Event& event, StorageController& pot, Currenc
                                                           .size = {44, 60},
                                                           .endScale = 0.7f,
                                                           .gravity = 1300});
-  incomeText_ = &ui::Text(object(), "incomeText", "", {}, {}, ui::kAmount.Sized(46));
+  incomeText_ = &ui::Text(object(), "incomeText", "", {}, {}, ui::kLight.Sized(48));
   Object& invitation = ui::Picture(object(), "invitation", "ui/arrow", {0, -80}, {90, 90}).object();
   invitation.rotation = 90;
   invitation.alpha = 0;
@@ -59,7 +60,7 @@ double ProduceIncome::CountIncomePerSecond() const {
 }
 
 void ProduceIncome::Update() {
-  animator_->SetFlag("MergeOn", pot_.opened && !pot_.IsBusy());
+  animator_->SetFlag("MergeOn", pot_.opened && !pot_.IsBusy() && event_.tutorialCompleted());
   FruitController* item = pot_.ItemInPlay();
   if (!item) return;
   incomeTimer_ -= Time::delta();

@@ -21,6 +21,7 @@ class ProduceIncome : public Component {
  private:
   void ShowIncome(double income);
 
+  const Event& event_;
   const StatsHolder& table_;
   StorageController& pot_;
   CurrencyController& currency_;

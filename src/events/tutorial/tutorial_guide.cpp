@@ -13,6 +13,15 @@ constexpr float kAboveBeds = -290;
 constexpr float kBelowPots = 200;
 constexpr float kAboveShelf = 500;
 
+void MarkBed(Object& panel, const StorageController& bed) {
+  Image& ring = ui::Picture(panel, "target", "ui/ring", bed.object().CanvasPosition() + Vec2{0, FruitController::kFoot},
+                            {220, 128});
+  ring.keepAspect = false;
+  ring.color = ui::kGold;
+  ring.object().SetSiblingIndex(0);
+  ui::Pulse(ring.object());
+}
+
 }  // namespace
 
 TutorialGuide::TutorialGuide(const Event& event, EventTutorial& tutorial, const EventBoard& board,
@@ -38,6 +47,7 @@ void TutorialGuide::ShowStep() {
       AddPanel("mergeTut", rules.kind == BoardKind::Grid ? "event_tutorial_merge_three" : "event_tutorial_merge_two",
                kAboveBeds)
           .Drag(beds[rules.tutorialBed]->object(), beds[rules.tutorialTarget]->object());
+      MarkBed(*tutorialParent_.children().back(), *beds[rules.tutorialTarget]);
       break;
     case Pot:
       if (const StorageController* bed = board_.BiggestItemBed()) {

@@ -1,0 +1,149 @@
+#include "events/boosters/rewind_window.h"
+#include "events/event_fixture.h"
+
+namespace pg::CommonEventLogic {
+namespace {
+
+using testing::HasSubstr;
+
+class EventEconomyTest : public EventFixture {
+ protected:
+  double EarnedBy(std::string_view script) {
+    const double before = balance();
+    Run(script);
+    return balance() - before;
+  }
+};
+
+TEST_F(EventEconomyTest, TheTablesPayCrystalsAtTheRewardLevelsAndLeaveNoProfitInTheBin) {
+  session->Start();
+  for (const EventKind each : kEventCycle) {
+    const StatsHolder& stats = RulesOf(each).table();
+    for (int top = 1; top <= Event::kMaxLevel; ++top) {
+      SCOPED_TRACE(fmt::format("{} {}", RulesOf(each).name, top));
+      EXPECT_EQ(stats.levelUpRewardCrystals[top - 1] > 0, top == 2 || top % 5 == 0);
+      const int sold = stats.maxLevelBoughtByCoins[top - 1];
+      ASSERT_TRUE(sold >= 1 && sold <= top);
+      EXPECT_GE(stats.maxLevelBoughtByAds[top - 1], sold);
+      if (!RulesOf(each).board.binPrices) continue;
+      // Not even after merging the purchases up to the top level.
+      for (int level = sold; level <= top; ++level) {
+        EXPECT_LT(RulesOf(Cactus).table().price[level - 1] / 2, stats.price[sold - 1] * (1 << (level - sold)));
+      }
+    }
+  }
+}
+
+TEST_F(EventEconomyTest, SellsForCurrencyCrystalsAndAVideoWithACooldown) {
+  Begin({.kind = Cactus, .topLevel = 8, .balance = 2000, .crystals = 10});
+  Run("tap buyNutsBtn\n tap buyCrystalBtn\n tap buyADSBtn");
+  WatchVideo();
+  Levels bought = StoredBeds();
+  std::erase(bought, 0);
+  EXPECT_THAT(bought, testing::UnorderedElementsAre(4, 5, 6));
+  EXPECT_EQ(balance(), 2000 - table().price[3]);
+  EXPECT_EQ(crystals(), 0);
+  EXPECT_THAT(Reports("MERGE_EV_BUY_ITEM"),
+              testing::ElementsAre(HasSubstr("soft"), HasSubstr("hard"), HasSubstr("reward")));
+  EXPECT_THROW(Run("tap buyNutsBtn"), PlayError);
+  EXPECT_THROW(Run("tap buyADSBtn"), PlayError);
+
+  Run("clock +100s");
+  StartInEvent();
+  EXPECT_THROW(Run("tap buyADSBtn"), PlayError);
+  Run("wait 20\n tap buyADSBtn\n until RewardedAd");
+}
+
+TEST_F(EventEconomyTest, AFullBoardTakesNoPayment) {
+  Begin({.kind = Cactus, .beds = Levels(12, 5), .topLevel = 5, .balance = 2000, .crystals = 10});
+  Run("tap buyNutsBtn\n tap buyCrystalBtn\n tap buyADSBtn\n wait 1\n expect no RewardedAd\n expect toasts/0");
+  EXPECT_EQ(balance(), 2000);
+  EXPECT_EQ(crystals(), 10);
+}
+
+TEST_F(EventEconomyTest, BoostersAndTheRewindMultiplyThePotsIncomeInEveryEvent) {
+  for (const EventKind each : kEventCycle) {
+    Begin({.kind = each, .pots = {5}, .topLevel = 5, .crystals = 30});
+    SCOPED_TRACE(rules().name);
+    const double payout = table().performance[4], cycle = table().frequency[4];
+    const std::string tenCycles = fmt::format("wait {}", 10 * cycle);
+    EXPECT_NEAR(EarnedBy(tenCycles), 10 * payout, payout);
+    EXPECT_NEAR(EarnedBy("tap pots/0\n tap pots/0\n tap pots/0\n tap pots/0"), 4 * payout, payout);
+
+    Run("tap accelerationBtn\n wait 1\n tap full/buyBtn\n back\n tap forcedTapBtn\n wait 1\n tap crystals/buyBtn\n "
+        "back");
+    EXPECT_EQ(crystals(), 0);
+    StartInEvent();
+    EXPECT_NEAR(EarnedBy(tenCycles), 20 * payout, payout);
+    EXPECT_NEAR(EarnedBy("tap pots/0\n tap pots/0\n tap pots/0\n tap pots/0"), 8 * payout, payout);
+
+    Run("tap rewindBtn\n wait 1\n tap video/buyRewindBtn");
+    EXPECT_NEAR(EarnedBy("include events/video.inc"), 300 * 2 * payout / cycle, 3 * payout);
+    EXPECT_NEAR(FindInScene<FruitRewindWindow>()->bigPack->ReturnIncome(), 3 * 3600 * 2 * payout / cycle, 3 * 36);
+    Run("back\n drag pots/0 beds/0\n wait 0.1");
+    EXPECT_THROW(Run("tap rewindBtn"), PlayError);
+  }
+}
+
+TEST_F(EventEconomyTest, ABoosterRunsDownOnlyInItsSceneAndRefusesWhatDoesNotFit) {
+  Begin({.kind = Vegetable, .crystals = 100});
+  Run("tap forcedTapBtn\n wait 1\n tap crystals/buyBtn\n wait 70\n expect unit2\n expect no unit3");
+  EXPECT_THROW(Run("tap full/buyBtn"), PlayError);
+  Run("tap video/buyBtn");
+  WatchVideo();
+  Run("tap crystals/buyBtn\n expect unit8\n expect no unit9");
+  EXPECT_THROW(Run("tap video/buyBtn"), PlayError);
+  EXPECT_THROW(Run("tap crystals/buyBtn"), PlayError);
+  EXPECT_THAT(Reports("VegetableClickUp"), testing::SizeIs(2));
+
+  Run("quit\n clock +24h");
+  StartInEvent();
+  session->options().step = 0.25f;
+  Run("expect key vegetableForcedTapCountOfBoosting 9\n wait 222\n expect forcedTapBtn/timer\n wait 8\n"
+      "expect no forcedTapBtn/timer\n expect key vegetableForcedTapCountOfBoosting 0\n expect no key "
+      "cactusBoosterTime");
+}
+
+TEST_F(EventEconomyTest, PotsEarnAtHalfRateInTheGardenButNotInTheBackgroundOrBackwards) {
+  Begin({.kind = Mushroom, .pots = {4, 2}, .topLevel = 4});
+  const double perSecond = (table().performance[3] + table().performance[1]) / 2;
+  const auto earnedAway = [&](std::string_view script) {
+    Run("back\n until eventsBtn\n wait 0.1");
+    const double before = Saver::GetDouble(rules().progress.balance);
+    Run(script);
+    EventBot(*session, kind).Enter();
+    return balance() - before;
+  };
+  EXPECT_NEAR(earnedAway("clock +10m"), 600 * perSecond, 3 * perSecond);
+  EXPECT_NEAR(earnedAway("clock +10m\n pause\n clock +1h\n delete offlineIncome\n resume"), 600 * perSecond,
+              3 * perSecond);
+  EXPECT_NEAR(earnedAway("clock +10m\n quit\n clock +1h\n delete offlineIncome\n start"), 600 * perSecond,
+              5 * perSecond);
+  EXPECT_EQ(earnedAway("clock -1h"), 0);
+}
+
+TEST_F(EventEconomyTest, QuickTapsSwellTheIncomeLineUntilTheyStop) {
+  Begin({.pots = {5}, .topLevel = 5});
+  const auto shown = [&] { return std::stod(session->TextOf("perSecond")); };
+  const double payout = table().performance[4], plain = payout / table().frequency[4];
+  Run("tap pots/0\n tap pots/0");
+  EXPECT_NEAR(shown(), plain + 0.3 * payout, 0.1);
+  for (int i = 0; i < 6; ++i) Run("fingers 2\n tap pots/0");
+  EXPECT_NEAR(shown(), plain + 1.2 * payout, 0.1);
+  Run("wait 0.8");
+  EXPECT_NEAR(shown(), plain, 0.1);
+}
+
+TEST_F(EventEconomyTest, TheBotPlaysEachEventFromItsTutorial) {
+  for (const EventKind each : kEventCycle) {
+    Reset();
+    session->options().step = 0.25f;
+    session->Start();
+    EventBot bot(*session, each);
+    bot.Enter();
+    EXPECT_TRUE(bot.PlayToLevel(5, 0.25)) << RulesOf(each).name;
+  }
+}
+
+}  // namespace
+}  // namespace pg::CommonEventLogic

@@ -1,0 +1,137 @@
+#include "events/event_fixture.h"
+#include "services/analytics/game_analytics_controller.h"
+
+namespace pg::CommonEventLogic {
+namespace {
+
+using EventRunTest = EventFixture;
+
+TEST_F(EventRunTest, OpensByItsBranchItsDatesAndItsSkippedDays) {
+  constexpr int kNever = -1;
+  // Hours ago.
+  const struct {
+    EventKind kind;
+    const char* branch;
+    int firstLaunch, startTimer, firstEntry, finish, skips;
+    bool open;
+  } cases[] = {
+      {Fruit, "fruit", 35, kNever, kNever, kNever, 0, false},
+      {Fruit, "FRUIT", 36, kNever, kNever, kNever, 0, true},
+      {Fruit, "fruit", 12, kNever, kNever, kNever, 1, true},
+      {Fruit, "fruit", 300, kNever, 167, kNever, 0, true},
+      {Fruit, "fruit", 300, kNever, 168, kNever, 0, false},
+      {Fruit, "fruit", 900, kNever, kNever, 600, 0, false},
+      {Fruit, "fruit", 900, 24, kNever, 600, 1, true},
+      {Fruit, "cactus", kNever, kNever, kNever, kNever, 0, false},
+      {Fruit, "cactus", kNever, 24, kNever, 600, 1, false},
+      {Fruit, "cactus", kNever, 48, kNever, kNever, 0, true},
+      {Cactus, "fruit", kNever, 48, kNever, kNever, 0, true},
+      {Cactus, "fruit", kNever, 300, 168, kNever, 0, false},
+      {Cactus, "cactus", 12, kNever, kNever, kNever, 1, true},
+      {Cactus, "cactus", 900, kNever, kNever, 600, 0, false},
+      {Mushroom, "fruit", kNever, 49, kNever, kNever, 0, false},
+      {Mushroom, "fruit", kNever, 24, kNever, 600, 1, true},
+      {Vegetable, "fruit", kNever, kNever, kNever, 600, 0, false},
+      {Vegetable, "fruit", kNever, 60, 10, kNever, 0, true},
+  };
+  session->Start();
+  for (int row = 0; const auto& each : cases) {
+    const ScheduleKeys& keys = RulesOf(each.kind).schedule;
+    GameAnalyticsController::instance->eventBranch = each.branch;
+    for (const auto& [key, hours] : {std::pair{keys.firstLaunch, each.firstLaunch},
+                                     {keys.startTimer, each.startTimer},
+                                     {keys.firstEntry, each.firstEntry},
+                                     {keys.finishDate, each.finish}}) {
+      hours == kNever ? Saver::DeleteKey(key) : Saver::SetOfflineIncomeData(key, DateTime::Now().AddHours(-hours));
+    }
+    Saver::SetData(keys.daySkip, each.skips);
+    EXPECT_EQ(Event::Of(each.kind).schedule.CheckOpeningEvent(), each.open) << "case " << row++;
+  }
+}
+
+TEST_F(EventRunTest, AFruitEventFinishedBeforeThereWereBranchesStartsTheCactusWait) {
+  session->WithPreferences(
+      [](Preferences&) { Saver::SetOfflineIncomeData("finishFruitEventDate", DateTime::Now().AddDays(-30)); });
+  session->Start();
+  EXPECT_NEAR(Event::Of(Cactus).schedule.CountTimeToStartTimer(), 48 * 3600, 10);
+}
+
+TEST_F(EventRunTest, TheGardenAnnouncesARunOnceAsItOpens) {
+  Run("start\n quit\n clock +2159m\n start\n wait 50\n expect no NewEventWindow\n until NewEventWindow 15\n"
+      "quit\n start\n wait 1\n expect no NewEventWindow");
+}
+
+TEST_F(EventRunTest, ARunFinishesOnceAndNothingOfItIsSavedAfterwards) {
+  Begin({.kind = Cactus, .beds = {4, 4}, .pots = {4}, .topLevel = 4, .balance = 9000});
+  Run("drag beds/0 beds/1\n pause\n clock +169h\n resume\n wait 65\n expect no NewFruitWindow");
+  const auto waitBegan = Saver::GetOfflineIncomeData("startMushroomTimer");
+  Run("pause\n resume\n expect text FinishEventByTimeWindow/panel/showcase/level 4");
+  event().FinishEvent();
+  EXPECT_EQ(Saver::GetOfflineIncomeData("startMushroomTimer"), waitBegan);
+  EXPECT_EQ(Reports("MERGE_EV_FINISH").size(), 1);
+  EXPECT_EQ(event().topLevel(), 1);
+  EXPECT_EQ(Saver::GetDouble(rules().progress.balance), 500);
+  EXPECT_FALSE(event().progress.board());
+  for (const auto file : {rules().files.main, rules().files.backup})
+    EXPECT_FALSE(SaveLoadManager::CheckFileExistingByFileName(file));
+}
+
+TEST_F(EventRunTest, TheSceneAndTheTileCountTheLastSecondsOfTheWeekDown) {
+  for (const bool inList : {false, true}) {
+    Begin({});
+    Run("clock +10079m");
+    StartInEvent();
+    if (inList) Run("back\n until eventsBtn\n wait 1\n tap eventsBtn\n until playBtn");
+    Run("wait 40\n expect no FinishEventByTimeWindow\n until FinishEventByTimeWindow 20");
+    EXPECT_EQ(Reports("MERGE_EV_START").size(), 1);
+    EXPECT_TRUE(event().schedule.finished());
+  }
+}
+
+TEST_F(EventRunTest, ATileWithNoWaitNamesTheEventBeforeIt) {
+  session->Start();
+  Saver::SetOfflineIncomeData("finishFruitEventDate", DateTime::Now());
+  Run("tap eventsBtn\n until comingSoonText\n expect no playBtn\n expect no skipBtn");
+  EXPECT_THAT(session->TextOf("comingSoonText"), testing::MatchesRegex(".*Veggie Harvest.*Fruit Mania.*"));
+}
+
+TEST_F(EventRunTest, TheTutorialHoldsThePlayerAndStoresNothingUntilItsEnd) {
+  kind = Mushroom;
+  Run("set totalHardValue int 100");
+  StartInEvent();
+  EXPECT_THROW(Run("tap backBtn"), PlayError);
+  EXPECT_THROW(Run("drag beds/5 beds/0"), PlayError);
+  Run("tap pots/2\n tap buyNutsBtn\n drag beds/12 bin\n drag beds/12 pots/0\n drag beds/12 beds/7\n"
+      "until NewFruitWindow\n back\n back\n wait 2\n expect scene MushroomEvent\n expect pots/2/blockPanel\n"
+      "expect no key biggestMushroom");
+  EXPECT_FALSE(event().progress.board());
+
+  StartInEvent();
+  Run("include events/grid_tutorial.inc");
+  const double earned = balance();
+  StartInEvent();
+  EXPECT_EQ(balance(), earned);
+  EXPECT_EQ(event().topLevel(), 2);
+  EXPECT_EQ(board().pots()[0]->LevelInPlay(), 2);
+}
+
+TEST_F(EventRunTest, ASecondPurchaseInTheTutorialIsNotLost) {
+  kind = Cactus;
+  StartInEvent();
+  Run("tap buyADSBtn");
+  WatchVideo();
+  Run("expect buyTut\n tap buyNutsBtn\n drag beds/6 beds/5\n include events/timed_tutorial.inc");
+  Levels levels = StoredBeds();
+  std::erase(levels, 0);
+  EXPECT_THAT(levels, testing::UnorderedElementsAre(1, 2));
+}
+
+TEST_F(EventRunTest, TheIdleHandNudgesOnlyABeginner) {
+  Begin({.beds = {5}, .topLevel = 5});
+  Run("wait 3\n tap 540,300\n wait 4\n expect no handTut\n until handTut 2\n until no handTut");
+  Begin({.beds = {6}, .topLevel = 6});
+  EXPECT_THROW(Run("until handTut 12"), PlayError);
+}
+
+}  // namespace
+}  // namespace pg::CommonEventLogic
