@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 
 #include "core/startup/internet_connection_controller.h"
@@ -16,18 +17,49 @@
 #include "frame/localization/languages.h"
 #include "frame/localization/localization_table.h"
 #include "playtest/garden_setup.h"
+#include "playtest/script.h"
+#include "services/ads/house_ads.h"
+#include "shop/purchase/success_purchase_window.h"
+#include "delivery/windows/success_window.h"
 
 namespace pg {
 
 namespace {
 
-/// Labels whose text depends on the state of the game, and the beginnings of the keys that each can show.
+/// A label whose text depends on the state of the game.
 struct ChangingLabel {
+  /// A part of its path, and the end of it.
+  std::string_view within;
   std::string_view name;
-  std::vector<std::string_view> keys;
+  /// A pattern of the keys that it can show.
+  const char* keys;
+  TextParams params = {"188.8M", "160"};
+  /// The key of a text that goes around it.
+  std::string_view inside;
 };
-const ChangingLabel kChangingLabels[] = {
-    {"PopupWindow/description", {"max_flower_popup", "popup_"}},
+const std::vector<ChangingLabel> kChangingLabels = {
+    {"PopupWindow", "description", "max_flower_popup|popup_.*"},
+    {"QuestsWindow", "description", "(daily|ach)_.*_text"},
+    {"RewardWOFWindow", "rewardText", "wof_.*_text"},
+    {"WheelOfFortuneWindow", "nextFreeSpin", "wof_next_free_spin", {"00:00:00"}},
+    {"WheelOfFortuneWindow", "videoSpinsLeft", "wof_video_spins_left", {"3"}},
+    {"rewardSpinBtn", "label", "wof_video_spin"},
+    {"FlyingRewardWindow", "titleText", "fr_(?!window).*_title", {}, "your_reward_flying_reward"},
+    {"FlyingRewardWindow", "rewardText", "fr_.*_text", {"50", "120"}},
+    {"SettingsWindow", "musicVolumeState", "on|off"},
+    {"signInBtn", "label", "login|logout"},
+    {"buyVipBtn", "label", "vip_buy|vip_bought"},
+    {"SuccessPurchaseWindow", "descriptionText", "shop_new_.*"},
+    {"RewardedAd", "sign/text", "ad_.*_text"},
+    {"RewardedAd", "title", "ad_.*_title"},
+    {"Banner", "title", "ad_.*_title"},
+    {"FinishEventWindow", "title", ".*_name"},
+    {"FinishEventWindow", "nextEventText", "next_.*event.*"},
+    {"buyTut", "caption/text", "event_tutorial_.*"},
+    {"DeliveryTile", "description", "delivery_tile_.*", {"20"}},
+    {"infoPanel", "description", "levelmap_.*", {"160"}},
+    {"InventoryWindow", "buyBtn/content/label", "inventory_max_lvl"},
+    {"secondTut", "caption/text", "delivery_tut_(?!welcome|start|skip).*"},
 };
 
 std::vector<std::string> LanguagesWithATable() {
@@ -45,7 +77,11 @@ class Screens : public testing::TestWithParam<std::string> {
     session.Wait(0.3);
     Object& scene = *Scenes::Get().active();
     if (SpawnPopup::instance) SpawnPopup::instance->SpawnPopupWithText("max_flower_popup", 0);
-    if (sceneName == SceneNames::kGame) InternetConnectionController::SpawnNoInternetWindow();
+    if (sceneName == SceneNames::kGame) {
+      InternetConnectionController::SpawnNoInternetWindow();
+      FindInScene<SuccessPurchaseLayer>()->Spawn(ProductOf(ItemType::buyFlowerbed));
+    }
+    if (auto* success = FindInScene<FlowerDelivery::CompleteLevelController>()) success->SetRewardByStars(3, false);
     Check(scene);
 
     std::vector<Handle<Object>> windows;
@@ -64,6 +100,7 @@ class Screens : public testing::TestWithParam<std::string> {
       Look(*window, sceneName + '-' + window->name);
       hideAll();
     }
+    EXPECT_EQ(Scenes::Get().activeName(), sceneName) << "the scene left before its tour was over";
   }
 
   void Look(Object& window, const std::string& name) {
@@ -82,20 +119,23 @@ class Screens : public testing::TestWithParam<std::string> {
   void Check(const Object& top) {
     for (Label* label : top.GetAllInChildren<Label>()) {
       Measure(*label);
-      const std::string path = label->object().Path();
-      for (const ChangingLabel& changing : kChangingLabels) {
-        if (path.ends_with(changing.name)) TryKeys(*label, changing.keys);
-      }
+      TryOtherTexts(*label);
     }
   }
 
-  void TryKeys(Label& label, const std::vector<std::string_view>& beginnings) {
-    const std::string shown = label.text;
-    for (const std::string& key : LocalizationManager::GetLocalizations()) {
-      if (std::ranges::none_of(beginnings, [&](std::string_view beginning) { return key.starts_with(beginning); })) continue;
-      label.text = Localized(key, {"188.8M", "160"});
-      Measure(label);
-    }
+  void TryOtherTexts(Label& label) {
+    const std::string path = label.object().Path(), shown = label.text;
+    std::erase_if(untried, [&](const ChangingLabel& changing) {
+      if (!path.ends_with(changing.name) || path.find(changing.within) == path.npos) return false;
+      const std::regex pattern(changing.keys);
+      for (const std::string& key : LocalizationManager::GetLocalizations()) {
+        if (!std::regex_match(key, pattern)) continue;
+        label.text = Localized(key, changing.params);
+        if (!changing.inside.empty()) label.text = Localized(changing.inside, {label.text});
+        Measure(label);
+      }
+      return true;
+    });
     label.text = shown;
   }
 
@@ -103,7 +143,7 @@ class Screens : public testing::TestWithParam<std::string> {
     const Vec2 box = label.object().size();
     const std::string sample = fmt::format("\"{}\" in {:.0f} x {:.0f}", label.text, box.x, box.y);
     if (label.text.empty() || !measured.insert(sample).second) return;
-    if (getenv("DUMP")) printf("SEEN %s\n", label.text.c_str());
+    if (getenv("DUMP")) printf("SEEN %s\nPATH %s\n", label.text.c_str(), label.object().Path().c_str());
 
     const TextMetrics metrics = label.Measure();
     const auto report = [&](std::string_view problem) {
@@ -124,6 +164,7 @@ class Screens : public testing::TestWithParam<std::string> {
 
   Session session;
   std::set<std::string> measured;
+  std::vector<ChangingLabel> untried = kChangingLabels;
   std::string problems;
 };
 
@@ -134,16 +175,23 @@ TEST_P(Screens, EveryTextIsWholeAndFitsItsBox) {
   ASSERT_EQ(LocalizationManager::Localization(), GetParam());
   TakeFaults();
 
+  FindInScene<HouseAds>()->ShowFullScreen(AdKind::Rewarded, [](bool) {});
+  session.Wait(1);
   Check(Stage::Get().persistent());
+  session.Tap("RewardedAd/closeBtn");
+
   for (const ItemKind kind : {ItemKind::Fruit, ItemKind::Cactus, ItemKind::Mushroom, ItemKind::Vegetable}) {
     AssetLoaderSystem::instance->LoadAll(kind);
   }
   FlowerDelivery::LevelLoader::LoadDeliveryLevel(1);
-  session.Wait(0.2);
+  Play(session, "until firstTut/startBtn\ntap startBtn\nuntil secondTut");
+  Check(*Scenes::Get().active());
+
   for (const std::string& scene : Scenes::Get().Names()) {
     if (scene != SceneNames::kPreload) Tour(scene);
   }
 
+  for (const ChangingLabel& label : untried) problems += fmt::format("{} has no {}\n", label.within, label.name);
   for (const std::string& fault : TakeFaults()) problems += fault + '\n';
   if (!problems.empty()) ADD_FAILURE() << problems;
 }
