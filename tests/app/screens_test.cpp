@@ -11,6 +11,7 @@
 
 #include "core/startup/internet_connection_controller.h"
 #include "delivery/data/level_loader.h"
+#include "events/announce/new_event_window.h"
 #include "frame/asset_loader_system.h"
 #include "frame/kit/kit.h"
 #include "frame/loading/scene_names.h"
@@ -58,7 +59,6 @@ const std::vector<ChangingLabel> kChangingLabels = {
     {"buyTut", "caption/text", "event_tutorial_.*"},
     {"DeliveryTile", "description", "delivery_tile_.*", {"20"}},
     {"infoPanel", "description", "levelmap_.*", {"160"}},
-    {"InventoryWindow", "buyBtn/content/label", "inventory_max_lvl"},
     {"secondTut", "caption/text", "delivery_tut_(?!welcome|start|skip).*"},
 };
 
@@ -78,6 +78,7 @@ class Screens : public testing::TestWithParam<std::string> {
     Object& scene = *Scenes::Get().active();
     if (SpawnPopup::instance) SpawnPopup::instance->SpawnPopupWithText("max_flower_popup", 0);
     if (sceneName == SceneNames::kGame) {
+      FindInScene<CommonEventLogic::NewEventWindow>()->ShowEvent(RulesOf(CommonEventLogic::EventKind::Vegetable));
       InternetConnectionController::SpawnNoInternetWindow();
       FindInScene<SuccessPurchaseLayer>()->Spawn(ProductOf(ItemType::buyFlowerbed));
     }
@@ -143,7 +144,6 @@ class Screens : public testing::TestWithParam<std::string> {
     const Vec2 box = label.object().size();
     const std::string sample = fmt::format("\"{}\" in {:.0f} x {:.0f}", label.text, box.x, box.y);
     if (label.text.empty() || !measured.insert(sample).second) return;
-    if (getenv("DUMP")) printf("SEEN %s\nPATH %s\n", label.text.c_str(), label.object().Path().c_str());
 
     const TextMetrics metrics = label.Measure();
     const auto report = [&](std::string_view problem) {
