@@ -11,6 +11,7 @@
 
 #include "core/startup/internet_connection_controller.h"
 #include "delivery/data/level_loader.h"
+#include "delivery/windows/success_window.h"
 #include "events/announce/new_event_window.h"
 #include "frame/asset_loader_system.h"
 #include "frame/kit/kit.h"
@@ -21,7 +22,6 @@
 #include "playtest/script.h"
 #include "services/ads/house_ads.h"
 #include "shop/purchase/success_purchase_window.h"
-#include "delivery/windows/success_window.h"
 
 namespace pg {
 
@@ -149,7 +149,8 @@ class Screens : public testing::TestWithParam<std::string> {
     const auto report = [&](std::string_view problem) {
       problems += fmt::format("{}: {}, at {}\n", problem, sample, label.object().Path());
     };
-    if (label.text.find("[ERROR KEY") != label.text.npos || label.text == LocalizationManager::kEmptyText) report("no text");
+    if (label.text.find("[ERROR KEY") != label.text.npos || label.text == LocalizationManager::kEmptyText)
+      report("no text");
     if (label.text.find('{') != label.text.npos) report("a placeholder is left");
     if (metrics.missingGlyphs > 0) report("a glyph is missing");
     if (!metrics.fits) report(fmt::format("too long, fits only at size {}", metrics.fontSize));
@@ -196,7 +197,8 @@ TEST_P(Screens, EveryTextIsWholeAndFitsItsBox) {
   if (!problems.empty()) ADD_FAILURE() << problems;
 }
 
-INSTANTIATE_TEST_SUITE_P(, Screens, testing::ValuesIn(LanguagesWithATable()), [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(, Screens, testing::ValuesIn(LanguagesWithATable()),
+                         [](const auto& test) { return test.param; });
 
 }  // namespace
 
