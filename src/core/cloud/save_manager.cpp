@@ -3,6 +3,7 @@
 #include "core/cloud/check_cloud_and_local_save.h"
 #include "core/records/record_format.h"
 #include "engine/engine.h"
+#include "frame/loading/load_scene_system.h"
 #include "frame/loading/scene_names.h"
 #include "services/analytics/game_analytics_controller.h"
 
@@ -120,6 +121,7 @@ bool SaveManager::RestoreShares() const {
 }
 
 Routine SaveManager::Restore() {
+  LoadSceneSystem::instance->ShowLoadingScreen(true);
   // The scenes save as they close, so they must be gone before anything is restored.
   Scenes::Get().UnloadAll();
   co_await NextFrame();
@@ -128,7 +130,9 @@ Routine SaveManager::Restore() {
   // The stamp comes last: until it is stored, the record still differs and is offered again.
   if (written) CheckCloudAndLocalSave::SetLong(totalCloudSaver_.valueOfCloudSavings);
 
-  Scenes::Get().Load(SceneNames::kPreload);
+  const SceneLoad restart = Scenes::Get().Load(SceneNames::kPreload);
+  co_await restart.task;
+  LoadSceneSystem::instance->ShowLoadingScreen(false);
   saveHeldBack_ = false;
   state_ = written ? State::Settled : State::Choosing;
 }

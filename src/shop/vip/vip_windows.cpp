@@ -25,20 +25,23 @@ const std::string kDailyCrystals = std::to_string(VipMembershipSystem::kDailyCry
 }  // namespace
 
 VIPMembershipWindow::VIPMembershipWindow() {
-  Object& panel = ui::MakeWindow(object(), {.title = "vip_title", .size = {920, 1380}, .tone = ui::Tone::Orange}).panel;
-  constexpr Vec2 kCrownAt{0, -420};
-  ui::Rays(panel, kCrownAt, 480);
-  ui::Bob(ui::Picture(panel, "crown", "shop/crown", kCrownAt, {340, 284}).object(), 6);
+  // As large as the shop, which it covers.
+  Object& panel =
+      ui::MakeWindow(object(), {.title = "vip_title", .size = {990, 1520}, .at = {0, 70}, .tone = ui::Tone::Orange})
+          .panel;
+  constexpr Vec2 kCrownAt{0, -460};
+  ui::Rays(panel, kCrownAt, 540);
+  ui::Bob(ui::Picture(panel, "crown", "shop/crown", kCrownAt, {400, 334}).object(), 6);
   ui::Sparkles(panel, kCrownAt, {520, 240});
 
-  Object& perks = ui::Column(panel, "perks", {0, 80}, 12);
+  Object& perks = ui::Column(panel, "perks", {0, 104}, 14);
   for (const Perk& perk : kPerks) {
-    Object& card = ui::Card(perks, perk.name, {}, {780, 160});
-    ui::Picture(card, "icon", perk.art, {-300, -4}, {126, 126});
-    ui::LocalizedText(card, "text", perk.key, {74, -4}, {580, 130}, ui::kBody.Sized(38).Left(), {kDailyCrystals});
+    Object& card = ui::Card(perks, perk.name, {}, {840, 174});
+    ui::Picture(card, "icon", perk.art, {-324, -4}, {136, 136});
+    ui::LocalizedText(card, "text", perk.key, {80, -4}, {630, 140}, ui::kBody.Sized(38).Left(), {kDailyCrystals});
   }
 
-  buyVipBtn_ = &ui::TextButton(panel, "buyVipBtn", "vip_buy", {0, 526}, {700, 150});
+  buyVipBtn_ = &ui::TextButton(panel, "buyVipBtn", "vip_join", {0, 590}, {700, 150});
   buyVipBtn_->clicked.Connect(this, [] { VipMembershipSystem::instance->BuyVIPMembership(); });
   VipMembershipSystem::MakeBuyBtnActive.Connect(this, &VIPMembershipWindow::MakeBtnInteractableByParameter);
 }
