@@ -43,12 +43,17 @@ void ProduceIncome::OnEnable() {
 void ProduceIncome::SetFlower(FlowerController& flower) {
   currentFlower_ = flower;
   incomeTimer = flower.data.frequency * boostValue * vipFrequencyBonus;
+  CountIncomePerSecond();
 }
 
 void ProduceIncome::Update() {
   if (!currentFlower_ || !pot_.state.isBusy) return;
   incomeTimer -= Time::delta();
   if (incomeTimer < 0) Pay();
+  CountIncomePerSecond();
+}
+
+void ProduceIncome::CountIncomePerSecond() {
   currentIncomePerSecond = currentFlower_->data.CountIncomePerSecond(boostValue, extraAccelerationValue,
                                                                      extraPerformanceValue, vipFrequencyBonus);
 }

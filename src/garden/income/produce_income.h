@@ -48,6 +48,7 @@ class ProduceIncome : public Component {
 
  private:
   void Pay();
+  void CountIncomePerSecond();
 
   const FlowerPot& pot_;
   Handle<FlowerController> currentFlower_;

@@ -5,6 +5,7 @@ namespace {
 
 /// Above every flower that stands in a slot.
 constexpr int kEffectOrder = 100;
+constexpr float kMergePower = 1.3f;
 
 Object& AddEffect(Object& slot, Vec2 at, ParticleSettings settings) {
   Object& effect = slot.AddChild("effect", at);
@@ -32,7 +33,7 @@ ParticleSettings PetalBurst(float power) {
 }
 
 void PlayMergeBurst(Object& slot, Vec2 at) {
-  Object& effect = AddEffect(slot, at, PetalBurst());
+  Object& effect = AddEffect(slot, at, PetalBurst(kMergePower));
   for (const char* picture : {"ui/glow", "ui/ring"}) {
     Object& flash = effect.AddChild("flash", {}, {260, 260});
     flash.Add<Image>(picture).color = Color::Hex(0xFFFBEA);

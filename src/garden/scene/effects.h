@@ -5,7 +5,7 @@
 namespace pg {
 
 /// Petals, leaves and sparkles that burst outward and flutter down; `power` scales their number, size and reach.
-ParticleSettings PetalBurst(float power = 1);
+ParticleSettings PetalBurst(float power);
 
 // One-off effects on a slot, which clear themselves away.
 void PlayMergeBurst(Object& slot, Vec2 at);

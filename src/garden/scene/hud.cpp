@@ -18,7 +18,7 @@ constexpr float kTopButton = 128;
 constexpr float kShelfButton = 150;
 constexpr Vec2 kTimerSize{230, 60};
 /// Taps push its green up, toward gold.
-constexpr Color kIncomeColor{1, 0.42f, 0.1f};
+constexpr Color kIncomeColor{0.8f, 0.36f, 0.06f};
 
 Object* AddFeatureButton(Object& hud, std::string name, const char* icon, Vec2 at, float size) {
   Object& button = ui::PictureButton(hud, std::move(name), "garden/tile", at, Vec2{1, 1.04} * size).object();

@@ -9,21 +9,20 @@ constexpr Vec2 kCaptionSize{860, 210};
 constexpr Vec2 kCaptionAt{0, 440};
 /// From the edge of the spotlight to the middle of the caption.
 constexpr float kCaptionGap = 340;
-/// The same as the rim of the spotlight's picture.
-constexpr Color kDark{0, 0, 0, 0.5f};
-constexpr float kSpotlightMargin = 56;
-/// Edges on this grid fall on whole pixels at the usual window sizes, so the pieces of the dark meet without seams.
-constexpr float kGrid = 8;
+constexpr float kSpotlightMargin = 40;
+/// A target that only pulses does not move its spotlight.
+constexpr float kSpotlightSlack = 14;
 
-void Cover(Object& piece, const Rect& rect) {
-  piece.SetActive(!rect.empty());
-  piece.position = rect.center();
-  piece.SetSize(rect.size());
-}
-
-Vec2 Snapped(Vec2 point) {
-  const Vec2 cells = (point - kCanvas.min) / kGrid;
-  return kCanvas.min + Vec2{std::round(cells.x), std::round(cells.y)} * kGrid;
+/// A dark canvas with a hole; one picture, as pieces would show seams at some window sizes.
+Sprite DarkAround(const Rect& lit) {
+  const std::string hole = fmt::format(R"(x="{:.0f}" y="{:.0f}" width="{:.0f}" height="{:.0f}" rx="70")", lit.min.x, lit.min.y, lit.size().x, lit.size().y);
+  return Sprite::FromSvg("spotlight " + hole, fmt::format(R"svg(
+<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" viewBox="-540 -960 1080 1920">
+  <mask id="hole"><rect x="-540" y="-960" width="1080" height="1920" fill="#FFF"/><rect {0}/></mask>
+  <rect x="-540" y="-960" width="1080" height="1920" opacity=".5" mask="url(#hole)"/>
+  <rect {0} fill="none" stroke="#FFF08A" stroke-width="22" opacity=".3"/>
+  <rect {0} fill="none" stroke="#FFF08A" stroke-width="7"/>
+</svg>)svg", hole));
 }
 
 }  // namespace
@@ -37,13 +36,11 @@ Object& TutorialStep::Add(Object& parent, std::string name, std::string_view cap
 
 TutorialStep::TutorialStep(std::string_view captionKey)
     : blocker_(object().AddChild("blocker", {}, kCanvasSize)),
-      dark_(object().AddChild("dark")),
+      dark_(ui::Picture(object(), "dark", {}, {}, kCanvasSize)),
       pointer_(object().AddChild("pointer")),
       caption_(*ui::Caption(pointer_, captionKey, kCaptionAt, kCaptionSize).object().parent()),
       hand_(ui::AddHand(pointer_)) {
   blocker_.Add<Touchable>();
-  ui::Picture(dark_, "hole", "garden/spotlight");
-  for (const char* side : {"above", "below", "left", "right"}) dark_.AddChild(side).Add<Shade>(kDark);
   SetWaiting(false);
 }
 
@@ -52,8 +49,7 @@ void TutorialStep::Spotlight(Object& target) {
   aim = [this](ui::Hand& hand) {
     if (!target_ || !target_->visible()) return object().Hide();
     const Rect bounds = target_->CanvasBounds();
-    PlaceSpotlight(
-        {Snapped(bounds.min - Vec2::All(kSpotlightMargin)), Snapped(bounds.max + Vec2::All(kSpotlightMargin))});
+    PlaceSpotlight(Rect::Around(bounds.center(), bounds.size() + Vec2::All(kSpotlightMargin)));
     hand.Tap(bounds.center());
   };
   SetWaiting(false);
@@ -61,22 +57,19 @@ void TutorialStep::Spotlight(Object& target) {
 
 void TutorialStep::SetWaiting(bool waiting) {
   blocker_.SetActive(waiting);
-  dark_.SetActive(!waiting && target_);
+  dark_.object().SetActive(!waiting && target_);
   pointer_.SetActive(!waiting);
 }
 
 void TutorialStep::PlaceSpotlight(const Rect& lit) {
-  const auto& pieces = dark_.children();
-  Cover(*pieces[0], lit);
-  Cover(*pieces[1], {kCanvas.min, {kCanvas.max.x, lit.min.y}});
-  Cover(*pieces[2], {{kCanvas.min.x, lit.max.y}, kCanvas.max});
-  Cover(*pieces[3], {{kCanvas.min.x, lit.min.y}, {lit.min.x, lit.max.y}});
-  Cover(*pieces[4], {{lit.max.x, lit.min.y}, {kCanvas.max.x, lit.max.y}});
+  if ((lit.min - lit_.min).length() + (lit.max - lit_.max).length() < kSpotlightSlack) return;
+  lit_ = lit;
+  dark_.sprite = DarkAround(lit);
   // The hand comes from below, except at the very bottom, so the caption can sit close above.
   const bool atBottom = lit.max.y > kCanvas.max.y - kCaptionSize.y / 2;
   const bool roomAbove = lit.min.y - kCaptionGap > kCanvas.min.y + kCaptionSize.y;
   caption_.position.y =
-      roomAbove ? lit.min.y - (atBottom ? kCaptionGap : kCaptionSize.y) * 0.7f : lit.max.y + kCaptionGap;
+      roomAbove ? lit.min.y - (atBottom ? kCaptionGap : kCaptionSize.y) * 0.75f : lit.max.y + kCaptionGap;
 }
 
 void TutorialStep::Update() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/image.h"
 #include "frame/kit/tutorial.h"
 
 namespace pg {
@@ -28,11 +29,12 @@ class TutorialStep : public Component {
   void PlaceSpotlight(const Rect& lit);
 
   Object& blocker_;
-  Object& dark_;
+  Image& dark_;
   Object& pointer_;
   Object& caption_;
   ui::Hand& hand_;
   Handle<Object> target_;
+  Rect lit_;
 };
 
 }  // namespace pg
