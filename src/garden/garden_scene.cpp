@@ -1,6 +1,7 @@
 #include "garden/garden_scene.h"
 
 #include "frame/kit/kit.h"
+#include "frame/loading/load_scene_system.h"
 #include "frame/settings/settings_window.h"
 #include "frame/windows/exit_game_window.h"
 #include "frame/windows/touch_controller.h"
@@ -51,8 +52,8 @@ void AddWindows(GardenScene& garden) {
   OpenFlowerStorage::instance->extraFlowerpotWindow = garden.extraFlowerpotWindow;
   garden.hud.marketBtn->Add<TouchController>(ui::AddWindow<MarketWindowController>(windows, "MarketWindow").object());
   garden.hud.levelBtn->Add<BadgesTouchSystem>(AddBadgesWindow(windows));
-  ui::AddWindow<MergeSceneController>(windows, "MergeScene", ui::AddWindow<NewLevelWindow>(windows, "NewLevelWindow"));
-  AddSettingsWindows(windows, *garden.hud.settingsBtn);
+  auto& newLevelWindow = ui::AddWindow<NewLevelWindow>(windows, "NewLevelWindow");
+  garden.scripts->Add<LoadScene>(ui::AddWindow<MergeSceneController>(windows, "MergeScene", newLevelWindow).object());
   AddExitGameWindow(windows);
 }
 

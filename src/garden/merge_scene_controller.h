@@ -8,7 +8,7 @@ class NewLevelWindow;
 
 /// The cut-scene of a new level: two flowers whirl together into the new one, and the level-up window follows. It plays
 /// when its object is shown.
-class MergeSceneController : public Singleton<MergeSceneController> {
+class MergeSceneController : public Component {
  public:
   explicit MergeSceneController(NewLevelWindow& newLevelPanel);
 

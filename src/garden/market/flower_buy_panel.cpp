@@ -126,6 +126,7 @@ MarketWindowController::MarketWindowController() {
 }
 
 void MarketWindowController::SetSuitableFlowerForBuying() {
+  Log(fmt::format("{} maxFlowerLevelForBuying", MarketWindow::MaxLevelForCoins()));
   const int topRow = MarketWindow::MaxLevelForCoins() - 1 - MarketWindow::instance->flowerBuyPanel.front()->idPanel();
   list_->ScrollTo(static_cast<float>(std::max(topRow, 0)) * (kRowSize.y + kRowSpacing));
 }

@@ -87,6 +87,10 @@ void MarketWindow::MakeBuyBtnsInteractableByMaxFlowerLevel() {
   const int crystalRows =
       std::min<int>(FlowerStats().countOfFlowerLevelBoughtByCrystals[PlayerLevel() - 1], std::size(kPriceHard));
   int level = CountStartIndex(CountLastIndex());
+  Log(fmt::format("{} CountLastIndex", CountLastIndex()));
+  Log(fmt::format("{} startIndex", level));
+  Log(fmt::format("{} maxFlowerLevelBoughtByCoins", coinMax));
+  Log(fmt::format("{} countOfCrystalBoughtFlower", crystalRows));
   for (FlowerBuyPanel* row : flowerBuyPanel) {
     if (level <= coinMax) {
       row->BuyBySoftCurrency(level);

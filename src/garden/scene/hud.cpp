@@ -54,7 +54,7 @@ GardenHud BuildGardenHud(Object& scripts, Object& hud) {
   parts.settingsBtn = AddFeatureButton(hud, "settingsBtn", "garden/icon_settings", {458, kTopRow}, kTopButton);
   parts.extraAccelerationTimerPlace = &hud.AddChild("extraAccelerationTimerPlace", {76, kTopRow - 44}, kTimerSize);
   parts.discountTimerPlace = &hud.AddChild("discountTimerPlace", {76, kTopRow + 20}, kTimerSize);
-  parts.extraIncomeTimerPlace = &hud.AddChild("extraIncomeTimerPlace", {76, kTopRow + 84}, kTimerSize);
+  parts.extraIncomeTimerPlace = &hud.AddChild("extraIncomeTimerPlace", {384, kCounterRow + 80}, kTimerSize);
 
   ui::Picture(hud, "shelf", "garden/shelf", {0, kCanvas.max.y}).object().pivot = {0.5, 1};
   parts.accelerationBtn =

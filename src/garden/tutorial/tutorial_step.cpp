@@ -15,14 +15,16 @@ constexpr float kSpotlightSlack = 14;
 
 /// A dark canvas with a hole; one picture, as pieces would show seams at some window sizes.
 Sprite DarkAround(const Rect& lit) {
-  const std::string hole = fmt::format(R"(x="{:.0f}" y="{:.0f}" width="{:.0f}" height="{:.0f}" rx="70")", lit.min.x, lit.min.y, lit.size().x, lit.size().y);
+  const std::string hole = fmt::format(R"(x="{:.0f}" y="{:.0f}" width="{:.0f}" height="{:.0f}" rx="70")", lit.min.x,
+                                       lit.min.y, lit.size().x, lit.size().y);
   return Sprite::FromSvg("spotlight " + hole, fmt::format(R"svg(
 <svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" viewBox="-540 -960 1080 1920">
   <mask id="hole"><rect x="-540" y="-960" width="1080" height="1920" fill="#FFF"/><rect {0}/></mask>
   <rect x="-540" y="-960" width="1080" height="1920" opacity=".5" mask="url(#hole)"/>
   <rect {0} fill="none" stroke="#FFF08A" stroke-width="22" opacity=".3"/>
   <rect {0} fill="none" stroke="#FFF08A" stroke-width="7"/>
-</svg>)svg", hole));
+</svg>)svg",
+                                                          hole));
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include "core/saver.h"
 #include "core/tables/stats_game_data.h"
 #include "frame/audio_manager.h"
+#include "frame/loading/load_scene_system.h"
 #include "garden/board/open_flower_storage.h"
 #include "garden/income/hard_currency.h"
 #include "garden/income/soft_currency.h"
 #include "garden/market/market_window.h"
 #include "garden/market/quick_buy.h"
-#include "garden/merge_scene_controller.h"
 #include "garden/opening_mechanic_logic.h"
 #include "progression/level/bages_system.h"
 #include "progression/level/level_up_reward_controller.h"
@@ -79,7 +79,7 @@ void LevelController::ChangeHighestFlowerLevel(int mergeLevel) {
   PlaySound(ConstantsValues::levelUpSound);
   SetHighestFlowerLevel(mergeLevel);
   OpenFlowerStorage::instance->OpenNewFlowerbedsAndFlowerPots();
-  MergeSceneController::instance->object().Show();
+  object().Get<LoadScene>()->LoadMergeScene();
   PayReward();
   BagesSystem::instance->CheckGettingBages();
   AchievementSystem::instance->CheckGettingLevelCompleteAchievement(mergeLevel);
