@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "core/tables/stats_game_data.h"
 #include "frame/asset_loader_system.h"
 #include "frame/frame_fixture.h"
 #include "frame/loading/load_scene_system.h"
+#include "platform/services/outside_services.h"
+#include "playtest/session.h"
 
 namespace pg {
 
@@ -90,6 +93,26 @@ TEST_F(SceneSwitchTest, AFailedTaskLeavesTheSceneAsItWas) {
   switcher.LoadingScene("Elsewhere");
   engine->Run(1);
   EXPECT_EQ(Scenes::Get().activeName(), "Elsewhere");
+}
+
+TEST(StartUpTest, TheGardenWaitsForItsBalanceTable) {
+  struct SlowConfig : RemoteConfigService {
+    void SetDefaults(Values, std::function<void()> done) override { done(); }
+    void FetchAndActivate(std::function<void(Completion)> done) override { answer = std::move(done); }
+    FetchStatus LastFetchStatus() const override { return FetchStatus::Success; }
+    std::string GetString(const std::string&) const override { return {}; }
+    bool IsRemote(const std::string&) const override { return false; }
+    std::function<void(Completion)> answer;
+  };
+  Session session;
+  session.outside().replaceProviders = [](OutsideServices& all) { all.remoteConfig = std::make_unique<SlowConfig>(); };
+  session.Launch();
+  session.Wait(2);
+  EXPECT_EQ(Scenes::Get().activeName(), "Preload");
+
+  static_cast<SlowConfig&>(*OutsideServices::Get().remoteConfig).answer(Completion::Faulted);
+  session.Until("GameScene", 1);
+  EXPECT_TRUE(StatsGameData::instance->HasFlowerStats());
 }
 
 }  // namespace

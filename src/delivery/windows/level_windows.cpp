@@ -6,27 +6,14 @@
 #include "delivery/level/pause_controller.h"
 #include "delivery/navigation.h"
 #include "delivery/reports.h"
-#include "frame/audio_manager.h"
 #include "frame/kit/kit.h"
+#include "frame/settings/audio_switches.h"
 #include "services/ads/rewarded_video.h"
 
 namespace pg::FlowerDelivery {
 namespace {
 
 constexpr Vec2 kWideButton{600, 140};
-
-void AddSwitchRow(Object& panel, std::string name, const char* icon, std::string_view key, float y, bool on,
-                  void (AudioManager::*set)(bool)) {
-  Object& row = ui::Card(panel, name + "Row", {0, y}, {720, 150});
-  ui::Picture(row, "icon", icon, {-284, -4});
-  ui::LocalizedText(row, "caption", key, {-96, -4}, {250, 110}, ui::kHeading.Sized(42).Left());
-  Label& state = ui::LocalizedText(row, "state", on ? "on" : "off", {86, -4}, {116, 60}, ui::kNote);
-  Toggle& toggle = ui::Switch(row, std::move(name), {244, -4}, on);
-  toggle.changed.Connect(&toggle, [&state, set](bool isOn) {
-    (AudioManager::instance->*set)(isOn);
-    ui::SetKey(state, isOn ? "on" : "off");
-  });
-}
 
 }  // namespace
 
@@ -94,14 +81,11 @@ void FailDeliveryWindow::LoadLevelMapAndOpenInventory() {
 }
 
 DeliverySettingsController::DeliverySettingsController(GameLogic& gameLogic)
-    : DeliveryWindowController(gameLogic, {.size = {880, 940}, .tone = ui::Tone::Blue, .blankRibbon = true}) {
+    : DeliveryWindowController(gameLogic, {.size = {940, 940}, .tone = ui::Tone::Blue, .blankRibbon = true}) {
   Object& panel = window_.panel;
   window_.back->action = nullptr;
   ui::SetKey(*window_.title, "delivery_level", {std::to_string(CurrentLevel().level)});
-  const AudioManager& audio = *AudioManager::instance;
-  AddSwitchRow(panel, "musicVolume", "ui/music", "delivery_music", -250, audio.onMusicVolume,
-               &AudioManager::SetMusicOn);
-  AddSwitchRow(panel, "soundVolume", "ui/sound", "delivery_sound", -80, audio.onSoundVolume, &AudioManager::SetSoundOn);
+  panel.AddChild("switches", {0, -162}).Add<AudioSwitches>(790);
   ui::TextButton(panel, "restartBtn", "delivery_restart", {0, 125}, kWideButton, ui::Tone::Orange)
       .clicked.Connect(this, [this] {
         gameLogic_.LogExitLevel("Exit");

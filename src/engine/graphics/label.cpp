@@ -93,6 +93,8 @@ class FittedText {
     const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(text.c_str(), -1), g_free);
     const std::string plain = ParseSpans(valid.get(), spans_.get());
     layout_.reset(pango_layout_new(Context(style.rightToLeft && HasRightToLeftLetters(plain))));
+    // Thickened letters inside an outline would run into each other; joined scripts are meant to.
+    spacesLetters_ = style.outline > 0 && style.embolden > 0 && !HasRightToLeftLetters(plain);
     pango_layout_set_auto_dir(layout(), false);
     pango_layout_set_text(layout(), plain.c_str(), -1);
     pango_layout_set_alignment(layout(), style.align == Align::Left    ? PANGO_ALIGN_LEFT
@@ -137,6 +139,10 @@ class FittedText {
     const Attributes attributes(pango_attr_list_copy(spans_.get()), pango_attr_list_unref);
     pango_attr_list_insert(attributes.get(),
                            pango_attr_line_height_new_absolute(static_cast<int>(pitch * PANGO_SCALE)));
+    if (spacesLetters_) {
+      const float spacing = style_.embolden * size / style_.size;
+      pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(static_cast<int>(spacing * PANGO_SCALE)));
+    }
     pango_layout_set_attributes(layout(), attributes.get());
 
     PangoRectangle ink, logical;
@@ -152,6 +158,7 @@ class FittedText {
   Attributes spans_{pango_attr_list_new(), pango_attr_list_unref};
   GObjectPtr<PangoLayout> layout_;
   Rect ink_, logical_;
+  bool spacesLetters_ = false;
 };
 
 void SetColor(cairo_t* cairo, Color color) { cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a); }

@@ -13,7 +13,7 @@ inline constexpr Color kInk = Color::Hex(0x4A2C1A);
 inline constexpr Color kBrown = Color::Hex(0x6B3F20);
 inline constexpr Color kSoftBrown = Color::Hex(0x94663A);
 inline constexpr Color kWhite;
-inline constexpr Color kGold = Color::Hex(0xFFDE59);
+inline constexpr Color kGold = Color::Hex(0xFFE766);
 inline constexpr Color kLime = Color::Hex(0xC4F26B);
 inline constexpr Color kGreen = Color::Hex(0x3F8F2F);
 inline constexpr Color kRed = Color::Hex(0xD93A3A);

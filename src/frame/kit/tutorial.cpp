@@ -14,9 +14,10 @@ constexpr float kTapSeconds = 1.1f;
 constexpr float kDragSeconds = 2.1f;
 constexpr Vec2 kFingertip{0.34, 0.07};
 constexpr float kTilt = -22;
-/// Below this the hand would leave the screen, so it comes from above.
-constexpr float kLowestUpright = 740;
-constexpr float kRightmostUnmirrored = 340;
+/// How far the glove reaches from its fingertip.
+constexpr Vec2 kGloveReach{210, 235};
+
+float Area(const Rect& rect) { return rect.empty() ? 0 : rect.size().x * rect.size().y; }
 
 class PopIn : public Component {
  protected:
@@ -61,14 +62,28 @@ void Hand::Update() {
   Pose();
 }
 
+Vec2 Hand::FreeSide(Vec2 from, Vec2 to) const {
+  const Object* caption = object().parent()->Find("caption");
+  const Rect words = caption ? Rect::Around(caption->CanvasPosition(), caption->size()) : Rect();
+  const auto hidden = [&](Vec2 side) {
+    float area = 0;
+    for (const Vec2 tip : {from, Lerp(from, to, 0.5f), to}) {
+      const Rect glove = Rect::Around(tip + kGloveReach * side / 2, kGloveReach);
+      area += Area(glove.Intersection(words)) + Area(glove) - Area(glove.Intersection(kCanvas));
+    }
+    // Rounded, so that a target that sways does not make the hand change sides.
+    return static_cast<int>(area / (kGloveReach.x * kGloveReach.y) * 4);
+  };
+  return std::ranges::min({Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}, {}, hidden);
+}
+
 void Hand::Pose() {
   const float t = std::fmod(seconds_ / (drags_ ? kDragSeconds : kTapSeconds), 1.0f);
   const float touchAt = drags_ ? 0.2f : 0.35f, liftAt = drags_ ? 0.8f : 0.5f;
   const float lift = Curve(t, {{0, 1}, {touchAt, 0}, {liftAt, 0}, {1, 1}});
   const float travel = Curve(t, {{0, 0}, {0.28f, 0}, {0.72f, 1}, {1, 1}});
   const Vec2 from = from_.point(), to = to_.point();
-  const Vec2 side{std::min(from.x, to.x) > kRightmostUnmirrored ? -1 : 1,
-                  std::min(from.y, to.y) > kLowestUpright ? -1 : 1};
+  const Vec2 side = FreeSide(from, to);
   const Vec2 tip = object().CanvasTransform().Undo(Lerp(from, to, travel));
 
   glove_.position = tip + Vec2{22, 34} * side * lift;

@@ -34,6 +34,8 @@ class Hand : public Component {
   void Update() override;
 
  private:
+  /// The direction in which the glove stays on the screen and off the caption beside it.
+  Vec2 FreeSide(Vec2 from, Vec2 to) const;
   void Pose();
 
   Object& ring_;
