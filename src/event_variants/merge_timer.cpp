@@ -20,7 +20,7 @@ MergeTimer::MergeTimer(const Event& event, int level, float secondsLeft)
   ui::Pulse(coming.object());
   ui::Picture(bell, "glass", "events/merge_timer", {}, {186, 195});
   ui::Sparkles(bell, {}, {120, 110}).settings.rate = 2;
-  AddLevelBadge(bell, {68, 26}, 54).text = std::to_string(level);
+  AddLevelTag(bell, {58, 32}).text = std::to_string(level);
   timerText_ =
       &ui::Text(ui::Tag(bell, "time", {0, -70}, {140, 58}), "timerText", "", {0, -1}, {}, ui::kLight.Sized(32));
   Object& skip = ui::Picture(bell, "skip", "ui/pill", {0, 92}, {170, 88}).object();

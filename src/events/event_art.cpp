@@ -21,9 +21,9 @@ std::string DisplayName(const EventRules& rules) {
   return LocalizationManager::UppercaseFirst(Localized(rules.texts.name));
 }
 
-Label& AddLevelBadge(Object& parent, Vec2 at, float diameter) {
-  Object& badge = ui::Picture(parent, "level", "events/level_badge", at, Vec2::All(diameter)).object();
-  return ui::Text(badge, "levelText", "", {0, -1}, {}, ui::kLight.Sized(std::max(30.0f, diameter * 0.48f)));
+Label& AddLevelTag(Object& parent, Vec2 at) {
+  Object& tag = ui::Picture(parent, "level", "garden/level_tag", at, {84, 57}).object();
+  return ui::Text(tag, "levelText", "", {0, -1}, {}, ui::kHeading.Sized(35));
 }
 
 Button& AddMedallionButton(Object& parent, const ui::Art& icon) {
@@ -58,7 +58,8 @@ ItemShowcase AddShowcase(Object& parent, Vec2 at) {
   Image& picture = ui::Picture(showcase, "fruitImage", {}, {0, -10}, {350, 350});
   ui::Bob(picture.object(), 8);
   ui::Sparkles(showcase, {}, {460, 340});
-  return {picture, AddLevelBadge(showcase, {165, 125}, 116)};
+  Object& badge = ui::Picture(showcase, "level", "events/level_badge", {165, 125}, {116, 116}).object();
+  return {picture, ui::Text(badge, "levelText", "", {0, -1}, {}, ui::kLight.Sized(56))};
 }
 
 }  // namespace pg::CommonEventLogic

@@ -10,8 +10,8 @@ namespace pg::CommonEventLogic {
 /// The event's name as the player reads it.
 std::string DisplayName(const EventRules& rules);
 
-/// An orange disc for a level number; returns the label.
-Label& AddLevelBadge(Object& parent, Vec2 at, float diameter = 60);
+/// A tag for an item's level, like those of the garden's flowers; returns the label.
+Label& AddLevelTag(Object& parent, Vec2 at);
 
 /// A round button of the event screen, in the middle of `parent`.
 Button& AddMedallionButton(Object& parent, const ui::Art& icon);

@@ -19,7 +19,7 @@ FruitController::FruitController(const EventRules& rules, int level)
   Object& body = object().AddChild("body", {0, kFoot + 6});
   Object& picture = ui::Picture(body, "picture", rules.ItemPicture(level), {}, Vec2::All(kPictureSize)).object();
   picture.pivot.y = float{kItemFootY} / kItemArtSize;
-  Label& levelText = AddLevelBadge(body, {62, 2}, 54);
+  Label& levelText = AddLevelTag(body, {54, 16});
   levelText.text = std::to_string(level);
   levelText.object().parent()->order = 1;  // Above the item in front.
 

@@ -26,7 +26,7 @@ BoosterWindow::BoosterWindow(EventBooster& booster)
   ui::LocalizedText(window.panel, "description", rules.descriptionKey, {120, -410}, {520, 220});
 
   Object& meter = ui::Inset(window.panel, "meter", {0, -160}, {790, 230});
-  timeText_ = &ui::Text(meter, "timeText", "", {0, -56}, {400, 80}, ui::kAmount);
+  timeText_ = &ui::Text(meter, "timeText", "", {0, -56}, {400, 80}, ui::kHeading.Sized(62));
   for (int i = 0; i < EventBooster::kMaxUnits; ++i) {
     const Vec2 at{(i - (EventBooster::kMaxUnits - 1) / 2.0f) * kUnitPitch, 44};
     ui::Picture(meter, "socket", "events/boost_unit", at).color = ui::kSoftBrown.WithAlpha(0.3f);

@@ -24,7 +24,7 @@ FruitRewindTime::FruitRewindTime(const EventRules& rules, const EventBoard& boar
                                      : fmt::format("{} {}", minutes, Localized("rewind_value_min"));
   ui::Text(object(), "hoursText", span, {-160, -46}, {420, 64}, ui::kBody.Sized(38));
   incomeHoursText_ =
-      &ui::Amount(object(), "income", rules.Picture("currency"), "", {-160, 32}, {420, 80}, ui::kAmount.Sized(54))
+      &ui::Amount(object(), "income", rules.Picture("currency"), "", {-160, 32}, {420, 80}, ui::kHeading.Sized(54))
            .label;
 
   constexpr Vec2 kAt{220, -2}, kSize{300, 130};

@@ -33,8 +33,8 @@ BuyFruitButton::BuyFruitButton(const EventRules& rules, ui::Tone tone, const ui:
     : rules_(rules),
       fruitPanel_(object().AddChild("fruitPanel")),
       blockPanel_(ui::Picture(object(), "blockPanel", "ui/lock", {0, -10}, {110, 110}).object()),
-      fruitImage_(ui::Picture(fruitPanel_, "fruitImage", {}, {-12, -54}, {136, 136})),
-      levelText_(AddLevelBadge(fruitPanel_, {76, -32})),
+      fruitImage_(ui::Picture(fruitPanel_, "fruitImage", {}, {-30, -54}, {136, 136})),
+      levelText_(AddLevelTag(fruitPanel_, {78, -34})),
       price_(ui::Amount(fruitPanel_, "price", payment, "", kPriceAt, kPriceSize, ui::kLight.Sized(38))),
       cooldown_(ui::Amount(fruitPanel_, "cooldownPanel", "ui/clock", "", kPriceAt, kPriceSize, ui::kLight.Sized(38))) {
   object().Add<Image>(ui::Toned("ui/button", tone));

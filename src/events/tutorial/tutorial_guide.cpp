@@ -9,7 +9,9 @@ constexpr float kTapHintSeconds = 1.5f;
 /// The hand's fade in and out, around a move of a second and a half.
 constexpr float kMoveHintSeconds = 2.1f;
 
-constexpr float kAboveBeds = -290;
+/// Narrow enough to stand between the side buttons.
+constexpr Vec2 kCaptionSize{730, 250};
+constexpr float kAbovePots = -535;
 constexpr float kBelowPots = 200;
 constexpr float kAboveShelf = 500;
 
@@ -45,18 +47,18 @@ void TutorialGuide::ShowStep() {
     case Buy: AddPanel("buyTut", "event_tutorial_buy", kAboveShelf).Tap(buyPanel_.buyNutsBtn.object()); break;
     case Merge:
       AddPanel("mergeTut", rules.kind == BoardKind::Grid ? "event_tutorial_merge_three" : "event_tutorial_merge_two",
-               kAboveBeds)
+               kAbovePots)
           .Drag(beds[rules.tutorialBed]->object(), beds[rules.tutorialTarget]->object());
       MarkBed(*tutorialParent_.children().back(), *beds[rules.tutorialTarget]);
       break;
     case Pot:
       if (const StorageController* bed = board_.BiggestItemBed()) {
-        AddPanel("setToPotTut", "event_tutorial_pot", kAboveShelf).Drag(bed->object(), PotToTap());
+        AddPanel("setToPotTut", "event_tutorial_pot", kAbovePots).Drag(bed->object(), PotToTap());
       }
       break;
     case Income: AddPanel("getIncomeTut", "event_tutorial_income", kBelowPots).Tap(PotToTap()); break;
     case Timer:
-      AddPanel("timerTut", "event_tutorial_timer", kAboveBeds)
+      AddPanel("timerTut", "event_tutorial_timer", kAbovePots)
           .Tap((*std::ranges::find_if(beds, &StorageController::HasTimer))->object());
       break;
     case NewLevel:
@@ -67,7 +69,7 @@ void TutorialGuide::ShowStep() {
 ui::Hand& TutorialGuide::AddPanel(std::string name, std::string_view key, float captionY) {
   const BuildScope building;
   Object& panel = tutorialParent_.AddChild(std::move(name));
-  ui::Caption(panel, key, {0, captionY}, {900, 250});
+  ui::Caption(panel, key, {0, captionY}, kCaptionSize).style.size = 40;
   return ui::AddHand(panel);
 }
 
