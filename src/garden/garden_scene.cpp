@@ -54,6 +54,7 @@ void AddWindows(GardenScene& garden) {
   garden.hud.levelBtn->Add<BadgesTouchSystem>(AddBadgesWindow(windows));
   auto& newLevelWindow = ui::AddWindow<NewLevelWindow>(windows, "NewLevelWindow");
   garden.scripts->Add<LoadScene>(ui::AddWindow<MergeSceneController>(windows, "MergeScene", newLevelWindow).object());
+  AddSettingsWindows(windows, *garden.hud.settingsBtn);
   AddExitGameWindow(windows);
 }
 
