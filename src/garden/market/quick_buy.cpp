@@ -21,8 +21,8 @@ QuickBuy::QuickBuy(Object& parent, Vec2 at)
   Object& button = quickBuyBtn.object();
   ui::Picture(button, "backing", "garden/market_backing", {-120, -10}, {122, 120});
   flowerImage_ = &ui::Picture(button, "flowerImage", {}, {-120, -18}, {128, 128});
-  currentLevelText_ = &ui::Text(button, "currentLevelText", "", {68, -42}, {220, 50}, ui::kLight.Sized(34));
-  currentPriceText_ = &ui::Amount(button, "price", "ui/coin", "", {68, 16}, {236, 54}, ui::kLight.Sized(42)).label;
+  currentLevelText_ = &ui::Text(button, "currentLevelText", "", {64, -42}, {220, 50}, ui::kLight.Sized(34));
+  currentPriceText_ = &ui::Amount(button, "price", "ui/coin", "", {64, 16}, {226, 50}, ui::kLight.Sized(38)).label;
   quickBuyBtn.clicked.Connect(this, &QuickBuy::BuyFlower);
 }
 
