@@ -55,6 +55,28 @@ TEST_F(Boosters, APurchaseThatHasNoRoomCostsNothing) {
   }
 }
 
+TEST_F(Boosters, WithoutCrystalsAnOfferLeadsToTheShopWhileAnyUnitFits) {
+  const std::tuple<int, std::string, bool> cases[] = {
+      {9, "hardPanel", true}, {10, "hardPanel", false}, {0, "fullPanel", true}, {1, "fullPanel", false}};
+  for (const auto& [units, panel, leadsToShop] : cases) {
+    SCOPED_TRACE(fmt::format("{} at {}", panel, units));
+    Run(fmt::format("quit\n set countOfBoosting int {}\n set boosterTime float {}", units, units * 90));
+    StartAt(10);
+    Run("tap accelerationBtn\n wait 1");
+    ASSERT_EQ(!session.WhyNotTappable(*session.Find(panel + "/buyBtn")), leadsToShop);
+    if (leadsToShop) Run(fmt::format("tap {}/buyBtn\n expect DonateWindow", panel));
+    EXPECT_EQ(acceleration().countOfBoosting(), units);
+  }
+}
+
+TEST_F(Boosters, EmptyPotsGreyTheRewindButtonOnlyFromItsOwnLevel) {
+  Run("set resetCountValue int 1");
+  for (const auto& [level, pot, usable] : {std::tuple{6, 0, true}, {7, 0, false}, {7, 1, true}}) {
+    StartAt(level, {0, 0}, {pot});
+    EXPECT_EQ(!session.WhyNotTappable(*session.Find("rewindTimeBtn")), usable) << level;
+  }
+}
+
 TEST_F(Boosters, TimedFactorsReachTheGardenAddUpAndSurviveARestart) {
   const struct {
     Kind kind;

@@ -53,6 +53,16 @@ TEST_F(TimeAway, QuittingLosesNeitherAnUntakenPayoutNorTheTimeInTheBackground) {
   EXPECT_THAT(Coins(), About(2 * Cap()));
 }
 
+TEST_F(TimeAway, AKilledGameOffersItsUntakenPayoutAgainAndPaysItOnce) {
+  StartAt(kLevel);
+  Run("pause\n clock +100s\n resume\n until OfflineIncomeWindow\n wait 1.1");
+  const std::string onDisk = ReadFile(DataFile(Preferences::kFileName));
+  session.Quit();
+  WriteFile(DataFile(Preferences::kFileName), onDisk);
+  Run("start\n wait 1\n tap OfflineIncomeWindow/okBtn\n quit\n start\n wait 1\n expect no OfflineIncomeWindow");
+  EXPECT_THAT(Coins(), About(100 * PerSecond()));
+}
+
 TEST_F(TimeAway, TheGardenEarnsAndFillsItsFreeBedsDuringAnotherMode) {
   const struct {
     int seconds;

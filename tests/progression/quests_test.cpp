@@ -64,6 +64,14 @@ TEST_F(Quests, TheCoinQuestCompletesBehindItsWindowAndPaysOnce) {
   EXPECT_EQ(Crystals(), 3);
 }
 
+TEST_F(Quests, TheCoinQuestReachesItsFileWhileTheGameRuns) {
+  StartAt(10);
+  DrawUntil("earn_money");
+  daily().AddIncomeToQuest(5);
+  session.Wait(11);
+  EXPECT_EQ(SaveLoadManager::LoadDailyQuestDictionary().at("earn_money").currentValue, 5);
+}
+
 TEST_F(Quests, ALevelThatWasJumpedOverCanStillBeClaimed) {
   StartAt(39, {40, 40});
   Run("drag beds/0 beds/1\n wait 0.5\n quit\n start");

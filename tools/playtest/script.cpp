@@ -116,6 +116,15 @@ class Interpreter {
     Interpreter(session_, output_, file.parent_path()).Run(script);
   }
 
+  /// For what comes by chance, so that a script holds under any seed.
+  void Repeat(const std::string& name, const std::string& target) {
+    constexpr int kMostRounds = 100;
+    for (int round = 0; !session_.Find(target); ++round) {
+      Require(round < kMostRounds, "it never comes");
+      Include(name);
+    }
+  }
+
   /// Gives the player a prepared record file.
   void CopyToDataFolder(const std::string& name) {
     const std::filesystem::path file = folder_ / name, data = session_.options().platform.dataFolder;
@@ -178,6 +187,7 @@ class Interpreter {
       {"shot FILE", [this](auto& a) { session_.Shot(a[0]); }},
       {"copy FILE", [this](auto& a) { CopyToDataFolder(a[0]); }},
       {"include FILE", [this](auto& a) { Include(a[0]); }},
+      {"repeat FILE until T", [this](auto& a) { Repeat(a[0], a[1]); }},
   };
 };
 

@@ -5,8 +5,26 @@
 
 namespace pg {
 
+/// Shows a balloon's reward.
+class RewardFlyingWindow : public Component {
+ public:
+  /// `footHeight` is left free for buttons.
+  explicit RewardFlyingWindow(float footHeight = 0);
+  void SetRewardAndSpawnWindow(const FlyingReward& reward);
+
+ protected:
+  const ui::Window window_;
+
+ private:
+  Image* rewardIcon_ = nullptr;
+  Label* titleText_ = nullptr;
+  Label* rewardText_ = nullptr;
+  Object* flowerLevel_ = nullptr;
+  Label* flowerLevelText_ = nullptr;
+};
+
 /// Offers a balloon's reward for a video.
-class FlyingRewardWindow : public Component {
+class FlyingRewardWindow : public RewardFlyingWindow {
  public:
   FlyingRewardWindow();
   void MakeWindowActive(const FlyingReward& reward);
@@ -20,14 +38,8 @@ class FlyingRewardWindow : public Component {
  private:
   void ListenerToOkBtn();
 
+  Button& okBtn_;
   FlyingReward reward_;
-  Image* rewardIcon_ = nullptr;
-  Label* titleText_ = nullptr;
-  Label* rewardText_ = nullptr;
-  Object* flowerLevel_ = nullptr;
-  Label* flowerLevelText_ = nullptr;
-  Button* okBtn_ = nullptr;
-  Button* closeBtn_ = nullptr;
 };
 
 }  // namespace pg

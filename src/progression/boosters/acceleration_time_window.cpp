@@ -55,9 +55,11 @@ AccelerationPanel::AccelerationPanel(const AccelerationOffer& offer, const ui::W
 }
 
 void AccelerationPanel::CheckIsEnoughMoneyForBuying() {
-  buyBtn.SetAvailable(System::instance->HasRoomFor(offer_.units));
-  // It still takes a tap, which leads to the crystal shop.
-  if (HardCurrency::TotalHardCurrencyValue() < offer_.price) buyBtn.skin.SetBlockSprite();
+  const bool affordable = HardCurrency::TotalHardCurrencyValue() >= offer_.price;
+  // Without the crystals a tap leads to the shop, for as long as any unit fits; a full charge needs an empty gauge.
+  const bool anyUnitWillDo = !affordable && offer_.units < System::kMaxUnits;
+  buyBtn.SetAvailable(System::instance->HasRoomFor(anyUnitWillDo ? 1 : offer_.units));
+  if (!affordable) buyBtn.skin.SetBlockSprite();
   if (offer_.price > 0) return;
   buyBtn.icon.object().SetActive(!FirstUnitIsFree());
   ui::SetKey(buyBtn.label, FirstUnitIsFree() ? "free" : "acceleration_watch");
@@ -79,8 +81,8 @@ void AccelerationPanel::RewardAfterWatchingADS() {
 }
 
 void AccelerationPanel::BuyHardBoostBtn() {
-  if (!System::instance->HasRoomFor(offer_.units)) return;
   if (UIManagerSystem::instance->OpenMarketWindowWhenNotEnoughtMoney(offer_.price)) return window_.Hide();
+  if (!System::instance->HasRoomFor(offer_.units)) return;
   // Paid first, so that the panels are redrawn for the new balance when the units arrive.
   HardCurrency::instance->SpendHardCurrency(offer_.price);
   (System::instance->*offer_.grant)();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "garden/board/slot_groups.h"
+#include "garden/opening_mechanic_logic.h"
 #include "progression/level/level_controller.h"
 #include "progression/level/level_up_reward_controller.h"
 
@@ -30,10 +31,12 @@ void RewindBtnController::CheckExistedFlowerInFlowerPotsForRewindTime() {
 }
 
 void RewindBtnController::MakeRewindBtnInteractableOrNot(bool value) {
+  constexpr int kOpeningLevel = LevelUpRewardController::levelForOpeningRewindTime;
   // Until then the button is under the garden's own lock.
-  if (!LevelController::HasOpened(LevelUpRewardController::levelForOpeningRewindTime)) return;
-  rewindBtn_.interactable = value;
-  object().alpha = value ? 1 : 0.5f;
+  if (!LevelController::HasOpened(kOpeningLevel)) return;
+  // A garden that was reset has the button early, and keeps it whatever the pots hold.
+  const bool usable = value || LevelController::HighestFlowerLevel() < kOpeningLevel;
+  if (usable != rewindBtn_.interactable) OpeningMechanicLogic::BlockUnblockMechanicByParametr(usable, object());
 }
 
 }  // namespace pg

@@ -1,6 +1,9 @@
 #include "progression/offline/offline_income.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <sstream>
 
 #include "core/constants_values.h"
 #include "core/saver.h"
@@ -17,13 +20,16 @@ constexpr int kLongestUnpaidSeconds = 60;
 constexpr int kCapSeconds = 7200;
 constexpr int kLongestStreak = OfflineIncome::offlineCoefData.size();
 
-float CountOfflineCoeff(DateTime lastTimeInGame, DateTime now) {
+/// The seconds, level and streak day of each untaken absence, all parted by blanks.
+constexpr auto kUntakenKey = "untakenOfflineIncome";
+
+/// Moves the streak on to the day of `now`, which decides the factor.
+void CountOfflineCoeff(DateTime lastTimeInGame, DateTime now) {
   if (lastTimeInGame.Date() != now.Date()) {
     const bool nextDay = lastTimeInGame.Date().AddDays(1) == now.Date();
     Saver::SetData(ConstantsValues::DaysInGameInRowKey,
                    nextDay ? std::min(OfflineIncome::DayInGameInRow() + 1, kLongestStreak) : 1);
   }
-  return OfflineIncome::offlineCoefData[OfflineIncome::DayInGameInRow() - 1];
 }
 
 }  // namespace
@@ -35,19 +41,21 @@ int OfflineIncome::DayInGameInRow() {
 void OfflineIncome::CountOfflineIncome() {
   const DateTime now = DateTime::Now();
   const std::optional<DateTime> lastTimeInGame = Saver::GetOfflineIncomeData(ConstantsValues::offlineIncomeKey);
-  const float coef = CountOfflineCoeff(lastTimeInGame.value_or(DateTime()), now);
+  CountOfflineCoeff(lastTimeInGame.value_or(DateTime()), now);
   if (!lastTimeInGame) return;
   const int64_t seconds = (now - *lastTimeInGame).WholeSeconds();
   if (seconds <= kLongestUnpaidSeconds) return;
-  untaken_.push_back({seconds, LevelController::HighestFlowerLevel(), coef});
+  untaken_.push_back({seconds, LevelController::HighestFlowerLevel(), DayInGameInRow()});
+  SaveUntaken();
   Saver::SetOfflineIncomeData(ConstantsValues::offlineIncomeKey, now);
 }
 
 double OfflineIncome::UntakenIncome() const {
   const FlowerStatsHolder& stats = FlowerStats();
   double income = 0;
-  for (const auto [seconds, level, coef] : untaken_) {
-    income += coef * (seconds < kCapSeconds ? stats.offlineIncomePerSec[level - 1] * static_cast<double>(seconds)
+  for (const auto [seconds, level, streakDay] : untaken_) {
+    const float offlineCoef = offlineCoefData[streakDay - 1];
+    income += offlineCoef * (seconds < kCapSeconds ? stats.offlineIncomePerSec[level - 1] * static_cast<double>(seconds)
                                             : stats.maxOfflineIncome[level - 1]);
   }
   return income;
@@ -57,12 +65,18 @@ void OfflineIncome::Take(int factor) {
   if (untaken_.empty()) return;
   const double income = factor * UntakenIncome();
   untaken_.clear();
+  SaveUntaken();
   if (SoftCurrency::instance) {
     SoftCurrency::instance->SetTotalSoftCurrencyValue(income);
   } else {
     Saver::SetDouble(ConstantsValues::totalSoftValueKey, Saver::GetDouble(ConstantsValues::totalSoftValueKey) + income);
   }
   AnalyticsHelper::AddIncome(IncomeSource::Offline, income);
+}
+
+void OfflineIncome::OnStart() {
+  LoadUntaken();
+  CountOfflineIncome();
 }
 
 void OfflineIncome::OnPause(bool paused) {
@@ -72,16 +86,26 @@ void OfflineIncome::OnPause(bool paused) {
   NotificationController::instance->CancelNotification();
 }
 
-void OfflineIncome::OnQuit() {
-  Take();
-  Leave();
-}
-
 void OfflineIncome::Leave() {
   // Closing a game that is already in the background must not wipe out the time it has spent there.
   if (std::exchange(away_, true)) return;
   NotificationController::instance->PlanOfflineIncomeNotification();
   Saver::SetOfflineIncomeData(ConstantsValues::offlineIncomeKey, DateTime::Now());
+}
+
+void OfflineIncome::LoadUntaken() {
+  std::istringstream stored(Saver::GetString(kUntakenKey));
+  for (Absence absence{}; stored >> absence.seconds >> absence.level >> absence.streakDay;) {
+    untaken_.push_back({std::max<int64_t>(absence.seconds, 0), std::clamp(absence.level, 1, Limits::kFlowerLevels),
+                        std::clamp(absence.streakDay, 1, kLongestStreak)});
+  }
+}
+
+void OfflineIncome::SaveUntaken() const {
+  if (untaken_.empty()) return Saver::DeleteKey(kUntakenKey);
+  std::string stored;
+  for (const auto [seconds, level, streakDay] : untaken_) stored += fmt::format("{} {} {} ", seconds, level, streakDay);
+  Saver::SetString(kUntakenKey, stored);
 }
 
 }  // namespace pg

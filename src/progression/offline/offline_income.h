@@ -8,7 +8,7 @@
 
 namespace pg {
 
-/// Counts what the garden earned while the game was closed or in the background, and holds it until it is taken.
+/// Counts what the garden earned while the game was closed or in the background, and stores it until it is taken.
 class OfflineIncome : public Singleton<OfflineIncome> {
  public:
   /// The factor of the income on each day of a streak.
@@ -24,20 +24,22 @@ class OfflineIncome : public Singleton<OfflineIncome> {
   void Take(int factor = 1);
 
  protected:
-  void OnStart() override { CountOfflineIncome(); }
+  void OnStart() override;
   void OnPause(bool paused) override;
-  void OnQuit() override;
+  void OnQuit() override { Leave(); }
 
  private:
   /// Turned into coins only when asked for: at start there is no balance table yet.
   struct Absence {
     int64_t seconds;
     int level;
-    float coef;
+    int streakDay;
   };
 
   void CountOfflineIncome();
   void Leave();
+  void LoadUntaken();
+  void SaveUntaken() const;
 
   std::vector<Absence> untaken_;
   bool away_ = false;

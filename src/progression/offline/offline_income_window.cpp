@@ -6,6 +6,7 @@
 #include "frame/loading/load_scene_system.h"
 #include "frame/windows/ui_manager_system.h"
 #include "garden/income/fly_animations.h"
+#include "platform/platform.h"
 #include "progression/level/level_controller.h"
 #include "progression/offline/offline_income.h"
 #include "services/ads/rewarded_video.h"
@@ -18,18 +19,30 @@ using BigSumFormatter::FormatEveryThirdPower;
 
 constexpr int kVideoFactor = 3;
 
+/// The heap grows with the streak.
+constexpr struct {
+  const char* art;
+  float size;
+} kDayPictures[] = {{"ui/coin", 62},
+                    {"progression/coins_small", 84},
+                    {"progression/coins_small", 100},
+                    {"progression/coins_big", 92},
+                    {"progression/coins_big", 104}};
+
 }  // namespace
 
 DayPanel::DayPanel(int day)
     : day_(day),
       card_(object().Add<Image>("progression/day_card")),
-      incomeText_(ui::Text(object(), "incomeText", "", {0, 38}, {146, 44}, ui::kHeading.Sized(32))),
-      check_(ui::Picture(object(), "check", "ui/check", {44, -30}, {56, 56}).object()) {
-  ui::LocalizedText(object(), "dayText", "offline_day", {0, -92}, {146, 52}, ui::kLight.Sized(32),
+      incomeText_(ui::Text(object(), "incomeText", "", {0, 76}, {144, 44}, ui::kBody.Sized(32))),
+      check_(ui::Picture(object(), "check", "ui/check", {0, 156}, {52, 52}).object()) {
+  ui::LocalizedText(object(), "dayText", "offline_day", {0, -121}, {144, 52}, ui::kLight.Sized(32),
                     {std::to_string(day)});
-  const float coinSize = 48 + 4 * static_cast<float>(day);
-  ui::Picture(object(), "coin", "ui/coin", {0, -22}, Vec2::All(coinSize)).object().SetSiblingIndex(0);
-  ui::LocalizedText(object(), "secText", "inventory_sek", {0, 82}, {146, 44}, ui::kNote.Sized(30), {""});
+  ui::Picture(object(), "coins", kDayPictures[day - 1].art, {0, -46}, Vec2::All(kDayPictures[day - 1].size));
+  ui::LocalizedText(object(), "factor", "offline_triple", {0, 22}, {140, 56}, ui::kHeading.Sized(44).Colored(ui::kGreen),
+                    {CurrentCulture().FormatGeneral(OfflineIncome::offlineCoefData[day - 1])});
+  // Close under the amount, whose underline is the bar of the fraction.
+  ui::LocalizedText(object(), "secText", "inventory_sek", {0, 109}, {144, 40}, ui::kBody.Sized(30), {""});
 }
 
 void DayPanel::Show(int currentDay, double incomePerSecond) {
@@ -43,33 +56,33 @@ void DayPanel::Show(int currentDay, double incomePerSecond) {
 OfflineIncomeWindow::OfflineIncomeWindow() {
   const ui::Window window = ui::MakeWindow(
       object(),
-      {.title = "offline_title", .size = {1000, 1560}, .tone = ui::Tone::Purple, .closeButton = false, .layer = 1});
+      {.title = "offline_title", .size = {1020, 1640}, .tone = ui::Tone::Purple, .closeButton = false, .layer = 1});
   window.back->action = [this] { GetOfflineIncome(); };
   window.back->waitsForTutorial = false;
   Object& panel = window.panel;
   object().AddChild("wayHome", {0, kCanvas.min.y - 100});
 
-  ui::Picture(panel, "picture", "progression/night_garden", {0, -490});
-  ui::Sparkles(panel, {0, -480}, {420, 240});
-  ui::LocalizedText(panel, "description", "offline_description", {0, -258}, {840, 100});
+  ui::Picture(panel, "picture", "progression/night_garden", {0, -530});
+  ui::Sparkles(panel, {0, -520}, {420, 240});
+  ui::LocalizedText(panel, "description", "offline_description", {0, -298}, {840, 100});
   offlineIncomeText_ =
-      &ui::Amount(panel, "offlineIncomeText", "ui/coin", "", {0, -156}, {760, 110}, ui::kAmount.Sized(92)).label;
+      &ui::Amount(panel, "offlineIncomeText", "ui/coin", "", {0, -200}, {760, 110}, ui::kAmount.Sized(92)).label;
 
-  Object& streak = ui::Inset(panel, "streak", {0, 135}, {880, 400});
-  ui::LocalizedText(streak, "hint", "offline_streak", {0, -142}, {820, 84}, ui::kBody.Sized(34));
-  Object& days = ui::Row(streak, "dayPanels", {0, 46}, 8);
+  Object& streak = ui::Inset(panel, "streak", {0, 125}, {880, 480});
+  ui::LocalizedText(streak, "hint", "offline_streak", {0, -186}, {820, 84}, ui::kBody.Sized(34));
+  Object& days = ui::Row(streak, "dayPanels", {0, 30}, 10);
   for (int day = 1; day <= std::ssize(OfflineIncome::offlineCoefData); ++day) {
-    dayPanels_.push_back(&days.AddChild(fmt::format("day{}", day), {}, {160, 250}).Add<DayPanel>(day));
+    dayPanels_.push_back(&days.AddChild(fmt::format("day{}", day), {}, {160, 310}).Add<DayPanel>(day));
   }
 
-  ui::GlossyButton& video = ui::VideoButton(panel, "x2Btn", "", {0, 446}, {720, 160});
+  ui::GlossyButton& video = ui::VideoButton(panel, "x2Btn", "", {0, 480}, {720, 160});
   ui::SetKey(video.label, "offline_triple", {std::to_string(kVideoFactor)});
   video.label.object().parent()->position.x = -196;
   Object& tripled = ui::Tag(video.object(), "tripled", {124, -8}, {400, 96});
   x2IncomeText_ = &ui::Amount(tripled, "x2IncomeText", "ui/coin", "", {}, {360, 72}, ui::kAmount.Sized(54)).label;
   video.clicked.Connect(this, &OfflineIncomeWindow::ShowADSForIncreasingIncome);
   x2Btn_ = &video;
-  ui::TextButton(panel, "okBtn", "offline_take", {0, 622}, {480, 140})
+  ui::TextButton(panel, "okBtn", "offline_take", {0, 660}, {480, 140})
       .clicked.Connect(this, &OfflineIncomeWindow::GetOfflineIncome);
 }
 

@@ -78,12 +78,16 @@ AchievementDictionary FromLegacy(const AchievementDictionary& legacy, const Flow
 
 AchievementDictionary Upgraded(const AchievementDictionary& stored, const FlowerStatsHolder& stats) {
   const bool hasOlderCrystalRewards = stored.size() < kFewestCurrentEntries;
-  if (hasOlderCrystalRewards) Log("Achievements.Count <= 31");
+  if (hasOlderCrystalRewards) {
+    Log("Achievements.Count <= 31");
+    Log(fmt::format("{} Achievements count before", stored.size()));
+  }
   AchievementDictionary catalogue = FromLegacy(stored, stats);
   for (auto& [key, entry] : catalogue) {
     const bool paysCoins = entry.name != 0;
     if (stored.contains(key) && (paysCoins || !hasOlderCrystalRewards)) entry = stored.at(key);
   }
+  if (hasOlderCrystalRewards) Log(fmt::format("{} Achievements count after deleting", catalogue.size()));
   return catalogue;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/constants_values.h"
 #include "core/save_load_manager.h"
+#include "engine/log.h"
 #include "progression/level/level_controller.h"
 #include "progression/quests/achievement_catalogue.h"
 
@@ -55,6 +56,7 @@ void AchievementSystem::CheckSpawnFlowerLevelForAchievement(int level) {
 }
 
 void AchievementSystem::CheckGettingLevelCompleteAchievement(int level) {
+  Log(std::to_string(level) + " level CheckGettingLevelCompleteAchievement!!!!!!!!!!!!!!!!!!!!");
   if (const auto found = achievements_.find(AchievementCatalogue::LevelKey(level)); found != achievements_.end()) {
     found->second.completed = true;
     changed.Emit();
@@ -82,6 +84,8 @@ bool AchievementSystem::Claim(std::string_view key) {
 }
 
 void AchievementSystem::ResetData() {
+  achievements_.clear();
+  Log(std::to_string(achievements_.size()) + " Achievements count");
   achievements_ = AchievementCatalogue::Fresh(FlowerStats());
   Save();
   // Or a damaged file would bring back the claims of the garden before.

@@ -20,6 +20,8 @@ constexpr int kCrystalReward = 3;
 constexpr int kCoinReward = 2;
 /// In small coin packs of the wheel.
 constexpr int kCoinTarget = 10;
+/// The most of the coin quest's progress that a killed game loses.
+constexpr double kSaveEarningsSeconds = 10;
 
 constexpr std::array<DailyQuestKind, 5> kKinds = {{
     {ConstantsValues::dailyQuestMerge, "daily_merge_text", 10, true, "progression/quest_merge"},
@@ -50,6 +52,10 @@ void DailyQuestsSystem::OnCreate() {
   dailyQuests_ = SaveLoadManager::LoadDailyQuestDictionary();
   // A set that was stored without its day becomes today's, or it would never be replaced.
   Saver::SetTheLastDailyQuestData(ConstantsValues::lastDailyQuestDateKey, dateToday_);
+}
+
+void DailyQuestsSystem::OnEnable() {
+  Every(kSaveEarningsSeconds, kSaveEarningsSeconds, [this] { SaveEarnings(); });
 }
 
 void DailyQuestsSystem::OnPause(bool paused) {

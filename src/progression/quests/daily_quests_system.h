@@ -39,6 +39,7 @@ class DailyQuestsSystem : public Singleton<DailyQuestsSystem> {
 
  protected:
   void OnCreate() override;
+  void OnEnable() override;
   void OnDisable() override { SaveEarnings(); }
   void OnPause(bool paused) override;
   void OnQuit() override { SaveEarnings(); }

@@ -54,6 +54,9 @@ class QuestRow : public Component {
 /// The row of one kind of daily quest.
 class DailyQuestWindow : public QuestRow {
  public:
+  /// A day's three fill the list.
+  static constexpr Vec2 kSize{836, 280};
+
   explicit DailyQuestWindow(const DailyQuestKind& kind);
 
  protected:

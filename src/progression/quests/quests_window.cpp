@@ -93,7 +93,9 @@ void QuestsWindowController::OnEnable() {
   if (!row) return;
   tabs_->Select(kAchievementsPage);
   TutorialSystem& tutorial = *TutorialSystem::instance;
-  if (teaching) tutorial.ShowWindowStep(tutorial.claimQuestsTutorial, row->getReward.object());
+  if (!teaching) return;
+  Log("CheckIfAchievementCompleted");
+  tutorial.ShowWindowStep(tutorial.claimQuestsTutorial, row->getReward.object());
 }
 
 }  // namespace pg

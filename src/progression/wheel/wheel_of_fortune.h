@@ -17,7 +17,8 @@ class WheelOfFortune : public Singleton<WheelOfFortune> {
  public:
   static constexpr float kSpinSeconds = 4;
   static constexpr int kFreeSpinHours = 4;
-  static constexpr int kHardPrice = 5;
+  /// A spin wins one to six minutes of income, by level; a crystal buys about one minute from the boosters.
+  static constexpr int kHardPrice = 3;
   static constexpr int kVideoSpins = 3;
 
   enum class Payment { kFree, kVideo, kCrystals };
