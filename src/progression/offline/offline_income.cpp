@@ -56,7 +56,7 @@ double OfflineIncome::UntakenIncome() const {
   for (const auto [seconds, level, streakDay] : untaken_) {
     const float offlineCoef = offlineCoefData[streakDay - 1];
     income += offlineCoef * (seconds < kCapSeconds ? stats.offlineIncomePerSec[level - 1] * static_cast<double>(seconds)
-                                            : stats.maxOfflineIncome[level - 1]);
+                                                   : stats.maxOfflineIncome[level - 1]);
   }
   return income;
 }

@@ -34,15 +34,16 @@ constexpr struct {
 DayPanel::DayPanel(int day)
     : day_(day),
       card_(object().Add<Image>("progression/day_card")),
-      incomeText_(ui::Text(object(), "incomeText", "", {0, 76}, {144, 44}, ui::kBody.Sized(32))),
+      incomeText_(ui::Text(object(), "incomeText", "", {0, 76}, {146, 44}, ui::kBody.Sized(32))),
       check_(ui::Picture(object(), "check", "ui/check", {0, 156}, {52, 52}).object()) {
-  ui::LocalizedText(object(), "dayText", "offline_day", {0, -121}, {144, 52}, ui::kLight.Sized(32),
+  ui::LocalizedText(object(), "dayText", "offline_day", {0, -121}, {146, 52}, ui::kLight.Sized(32),
                     {std::to_string(day)});
   ui::Picture(object(), "coins", kDayPictures[day - 1].art, {0, -46}, Vec2::All(kDayPictures[day - 1].size));
-  ui::LocalizedText(object(), "factor", "offline_triple", {0, 22}, {140, 56}, ui::kHeading.Sized(44).Colored(ui::kGreen),
+  ui::LocalizedText(object(), "factor", "offline_triple", {0, 22}, {140, 56},
+                    ui::kHeading.Sized(44).Colored(ui::kGreen),
                     {CurrentCulture().FormatGeneral(OfflineIncome::offlineCoefData[day - 1])});
   // Close under the amount, whose underline is the bar of the fraction.
-  ui::LocalizedText(object(), "secText", "inventory_sek", {0, 109}, {144, 40}, ui::kBody.Sized(30), {""});
+  ui::LocalizedText(object(), "secText", "inventory_sek", {0, 109}, {146, 44}, ui::kBody.Sized(30), {""});
 }
 
 void DayPanel::Show(int currentDay, double incomePerSecond) {

@@ -55,7 +55,7 @@ class QuestRow : public Component {
 class DailyQuestWindow : public QuestRow {
  public:
   /// A day's three fill the list.
-  static constexpr Vec2 kSize{836, 280};
+  static constexpr Vec2 kSize{836, 276};
 
   explicit DailyQuestWindow(const DailyQuestKind& kind);
 
