@@ -20,7 +20,7 @@ bool Save(std::string_view fileName, const Record& record) {
     ReportFault(fmt::format("{} was not saved: the record would not load again", fileName));
     return false;
   }
-  return Folder().Write(fileName, RecordFormat<Record>::Encode(record));
+  return Folder().Keep(fileName, RecordFormat<Record>::Encode(record));
 }
 
 template <class Record>

@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 #include "engine/log.h"
 
@@ -20,9 +23,14 @@ namespace {
 /// Far above any file that the game writes.
 constexpr uintmax_t kLargestFile = 16 << 20;
 constexpr mode_t kFileMode = 0644;
+constexpr auto kTemporarySuffix = ".tmp";
+constexpr int kReadAttempts = 4;
+constexpr std::chrono::milliseconds kReadPause{25};
 
 bool Failed(std::string_view action, std::string_view name) {
-  Log(fmt::format("Cannot {} {}: {}", action, name, std::strerror(errno)));
+  const int error = errno;
+  Log(fmt::format("Cannot {} {}: {}", action, name, std::strerror(error)));
+  errno = error;
   return false;
 }
 
@@ -35,12 +43,29 @@ bool WriteAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
+/// A temporary file is named NAME.PROCESS.tmp.
+bool IsAbandoned(const std::filesystem::path& file) {
+  pid_t writer = 0;
+  if (file.extension() != kTemporarySuffix || std::sscanf(file.stem().extension().c_str(), ".%9d", &writer) != 1) {
+    return false;
+  }
+  return writer == getpid() || (writer > 0 && kill(writer, 0) != 0 && errno == ESRCH);
+}
+
 }  // namespace
 
 DataFolder::DataFolder(std::filesystem::path path, FileOptions options)
     : path_(std::move(path)), options_(std::move(options)) {
   std::error_code ignored;
   std::filesystem::create_directories(path_, ignored);
+  RemoveAbandonedFiles();
+}
+
+void DataFolder::RemoveAbandonedFiles() const {
+  std::error_code error;
+  for (std::filesystem::directory_iterator file(path_, error), end; !error && file != end; file.increment(error)) {
+    if (IsAbandoned(file->path())) unlink(file->path().c_str());
+  }
 }
 
 bool DataFolder::Allowed(FileOperation operation, std::string_view name) const {
@@ -50,20 +75,31 @@ bool DataFolder::Allowed(FileOperation operation, std::string_view name) const {
 }
 
 bool DataFolder::Exists(std::string_view name) const {
-  std::error_code ignored;
-  return std::filesystem::exists(path_ / name, ignored);
+  if (const auto held = held_.find(name); held != held_.end()) return held->second.has_value();
+  // A file that the disk gives no answer about must not pass for a missing one.
+  return access((path_ / name).c_str(), F_OK) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 std::optional<std::string> DataFolder::Read(std::string_view name) const {
+  if (const auto held = held_.find(name); held != held_.end()) return held->second;
+  unread_.erase(std::string(name));
+  if (!Exists(name)) return std::nullopt;
+  for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+    std::this_thread::sleep_for(attempt * kReadPause);
+    if (auto bytes = ReadOnce(name)) return bytes;
+  }
+  Failed("read", name);
+  unread_.emplace(name);
+  return std::nullopt;
+}
+
+std::optional<std::string> DataFolder::ReadOnce(std::string_view name) const {
   std::error_code error;
   const uintmax_t size = std::filesystem::file_size(path_ / name, error);
-  if (error || size > kLargestFile) return std::nullopt;
+  if (error || size > kLargestFile || !Allowed(FileOperation::Read, name)) return std::nullopt;
   std::string bytes(size, '\0');
   std::ifstream file(path_ / name, std::ios::binary);
-  if (!Allowed(FileOperation::Read, name) || !file.read(bytes.data(), static_cast<std::streamsize>(size))) {
-    Failed("read", name);
-    return std::nullopt;
-  }
+  if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
   return bytes;
 }
 
@@ -78,8 +114,13 @@ bool DataFolder::WriteNew(const std::string& name, std::string_view bytes) {
 }
 
 bool DataFolder::Write(std::string_view name, std::string_view bytes) {
+  if (CouldNotRead(name)) {
+    // What it holds may be all of the player's progress.
+    if (!Rename(name, std::string(name) + kUnreadSuffix) && errno != ENOENT) return false;
+    unread_.erase(std::string(name));
+  }
   // Two processes may share the cloud folder, so each has a temporary name of its own.
-  const std::string temporary = fmt::format("{}.{}.tmp", name, getpid());
+  const std::string temporary = fmt::format("{}.{}{}", name, getpid(), kTemporarySuffix);
   if (WriteNew(temporary, bytes) && Rename(temporary, name)) return true;
   Failed("write", name);
   unlink((path_ / temporary).c_str());
@@ -95,7 +136,18 @@ bool DataFolder::Rename(std::string_view from, std::string_view to) {
   return true;
 }
 
-bool DataFolder::Remove(std::string_view name) {
+bool DataFolder::Change(std::string_view name, Content content) {
+  held_.erase(std::string(name));
+  if (content ? Write(name, *content) : Unlink(name)) return true;
+  held_.emplace(name, std::move(content));
+  return false;
+}
+
+void DataFolder::RetryHeldChanges() {
+  for (auto& [name, content] : std::exchange(held_, {})) Change(name, std::move(content));
+}
+
+bool DataFolder::Unlink(std::string_view name) {
   if (!Exists(name)) return true;
   if (!Allowed(FileOperation::Remove, name) || unlink((path_ / name).c_str()) != 0) return Failed("delete", name);
   ++changeCount_;

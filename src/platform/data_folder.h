@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -20,29 +22,48 @@ struct FileOptions {
 /// A folder of small files that are read and replaced whole. Failures are logged and returned, never thrown.
 class DataFolder {
  public:
-  /// Creates the folder when it is missing.
+  /// Added to the name of a file that the disk would not give up, before a new one takes its place.
+  static constexpr auto kUnreadSuffix = ".unread";
+
+  /// Creates the folder when it is missing, and clears away what a killed game left half written.
   explicit DataFolder(std::filesystem::path path, FileOptions options = {});
 
   const std::filesystem::path& path() const { return path_; }
 
   bool Exists(std::string_view name) const;
   std::optional<std::string> Read(std::string_view name) const;
+  /// The file is there, but the last `Read` of it failed.
+  bool CouldNotRead(std::string_view name) const { return unread_.contains(name); }
   /// Whatever happens meanwhile, the file afterwards holds either its old bytes or the new ones.
   bool Write(std::string_view name, std::string_view bytes);
   bool Rename(std::string_view from, std::string_view to);
-  /// True when the file is gone afterwards.
-  bool Remove(std::string_view name);
+
+  // Should the disk refuse one of these two, it returns false and the change is held: the folder reads as if it had
+  // been made, and `RetryHeldChanges` makes it later.
+  bool Keep(std::string_view name, std::string bytes) { return Change(name, std::move(bytes)); }
+  bool Remove(std::string_view name) { return Change(name, std::nullopt); }
+  bool HasHeldChanges() const { return !held_.empty(); }
+  void RetryHeldChanges();
 
   /// Rises with every file written or removed.
   int changeCount() const { return changeCount_; }
 
  private:
+  /// A file's new bytes, or nothing for its removal.
+  using Content = std::optional<std::string>;
+
+  bool Change(std::string_view name, Content content);
+  bool Unlink(std::string_view name);
+  std::optional<std::string> ReadOnce(std::string_view name) const;
+  void RemoveAbandonedFiles() const;
   bool Allowed(FileOperation operation, std::string_view name) const;
   bool WriteNew(const std::string& name, std::string_view bytes);
   void SyncFolder() const;
 
   std::filesystem::path path_;
   FileOptions options_;
+  std::map<std::string, Content, std::less<>> held_;
+  mutable std::set<std::string, std::less<>> unread_;
   int changeCount_ = 0;
 };
 

@@ -13,8 +13,8 @@
 namespace pg {
 namespace {
 
-/// Leaves a slow frame's room under one second.
-constexpr double kSaveDelaySeconds = 0.9;
+/// Leaves room under one second for a slow frame and a slow disk.
+constexpr double kSaveDelaySeconds = 0.6;
 constexpr auto kIdentifierFileName = "device-id";
 constexpr size_t kIdentifierLength = 32;
 
@@ -54,13 +54,14 @@ Platform& Platform::Get() {
 void Platform::EndFrame() {
   services_->ads->EndFrame();
   const bool filesChanged = std::exchange(seenChangeCount_, dataFolder_.changeCount()) != dataFolder_.changeCount();
-  if (!preferences_.HasUnsavedChanges()) return;
+  if (!preferences_.HasUnsavedChanges() && !dataFolder_.HasHeldChanges()) return;
   const double now = clock().MonotonicSeconds();
   if (!unsavedSince_) unsavedSince_ = now;
   if (filesChanged || now - *unsavedSince_ >= kSaveDelaySeconds) Flush();
 }
 
 void Platform::Flush() {
+  dataFolder_.RetryHeldChanges();
   preferences_.Save();
   unsavedSince_.reset();
   seenChangeCount_ = dataFolder_.changeCount();

@@ -33,7 +33,7 @@ struct PlatformOptions {
 /// The device as the game sees it: its storage, clock, culture, links and outside services. One lives at a time.
 class Platform {
  public:
-  /// Throws std::runtime_error when the data folder cannot be written or another game is using it.
+  /// Throws std::runtime_error when the data folder cannot be read or written, or another game is using it.
   explicit Platform(PlatformOptions options);
   ~Platform();
   Platform(const Platform&) = delete;
@@ -43,7 +43,7 @@ class Platform {
 
   /// Writes changed preferences within a second, and in the same frame as any other file of the data folder.
   void EndFrame();
-  /// Writes changed preferences now.
+  /// Writes changed preferences now, and whatever the disk has refused before.
   void Flush();
 
   const PlatformOptions& options() const { return options_; }

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/log.h"
 
@@ -97,7 +98,11 @@ Preferences::Preferences(DataFolder& folder) : folder_(folder) {
     changed_ = values.has_value();
     if (changed_) Log("The preference store is unreadable; using its previous copy");
   }
-  if (values) values_ = std::move(*values);
+  if (values) {
+    values_ = std::move(*values);
+  } else if (folder_.CouldNotRead(kFileName) || folder_.CouldNotRead(kPreviousFileName)) {
+    throw std::runtime_error(fmt::format("cannot read the saved game in {}", folder_.path().string()));
+  }
 }
 
 const Preferences::Value* Preferences::Find(std::string_view key) const {

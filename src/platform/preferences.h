@@ -17,7 +17,8 @@ class Preferences {
   static constexpr auto kFileName = "preferences";
   static constexpr auto kPreviousFileName = "preferences.previous";
 
-  /// Reads the folder's store, or its previous copy when the store is damaged.
+  /// Reads the folder's store, or its previous copy when the store is damaged. Throws std::runtime_error when
+  /// the disk gives up neither, as a new game would then replace the saved one.
   explicit Preferences(DataFolder& folder);
 
   bool HasKey(std::string_view key) const { return values_.contains(key); }

@@ -39,7 +39,7 @@ void LocalNotifications::Store() {
                        {"title", notification.title},
                        {"text", notification.text}});
   }
-  folder_.Write(kFileName, entries.dump(2, ' ', false, Json::error_handler_t::replace));
+  folder_.Keep(kFileName, entries.dump(2, ' ', false, Json::error_handler_t::replace));
 }
 
 void LocalNotifications::DeliverDue() {

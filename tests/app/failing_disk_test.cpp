@@ -1,0 +1,75 @@
+#include "platform/test_platform.h"
+#include "playtest/garden_setup.h"
+#include "playtest/script.h"
+
+namespace pg {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FailingDiskTest : public testing::Test {
+ protected:
+  FailingDiskTest() {
+    session.options().platform.files.shouldFail = [this](FileOperation operation, std::string_view name) {
+      return fails && fails(operation, name);
+    };
+    SetUpGarden(session, {.level = 12, .crystals = 77, .beds = {12, 12}, .pots = {11}});
+  }
+
+  static void ExpectOnStart(const fs::path& snapshot, std::string_view lines) {
+    Session next({.platform = {.dataFolder = snapshot}});
+    next.Start();
+    Play(next, lines);
+  }
+
+  fs::path Snapshot(const char* name) const {
+    fs::copy(folder, folder / name);
+    return folder / name;
+  }
+
+  std::function<bool(FileOperation, std::string_view)> fails;
+  Session session;
+  const fs::path folder = session.options().platform.dataFolder;
+};
+
+class FailingWriteTest : public FailingDiskTest, public testing::WithParamInterface<FileOperation> {};
+
+TEST_P(FailingWriteTest, TheGameGoesOnTheOldSaveStaysWholeAndSavingRecovers) {
+  Play(session, "start\nwait 1");
+  fails = [](FileOperation operation, std::string_view) { return operation == GetParam(); };
+  Play(session, "drag beds/0 beds/1\nwait 3\nexpect key highestFlowerLevel 13");
+  const fs::path during = Snapshot("during");
+  fails = nullptr;
+  session.Wait(1);
+  const fs::path after = Snapshot("after");
+  session.Quit();
+
+  ExpectOnStart(during, "expect text beds/1 12\nexpect key highestFlowerLevel 12\nexpect key totalHardValue 77");
+  ExpectOnStart(after, "expect text beds/1 13\nexpect key highestFlowerLevel 13");
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailingWriteTest,
+                         testing::Values(FileOperation::Create, FileOperation::Write, FileOperation::Rename));
+
+TEST_F(FailingDiskTest, AReadThatFailsForAMomentIsTriedAgain) {
+  std::map<std::string, int> attempts;
+  fails = [&](FileOperation operation, std::string_view name) {
+    return operation == FileOperation::Read && ++attempts[std::string(name)] == 1;
+  };
+  Play(session, "start\nexpect text beds/1 12\nexpect key totalHardValue 77\nquit");
+}
+
+TEST_F(FailingDiskTest, NoNewGardenReplacesOneThatCannotBeRead) {
+  fails = [](FileOperation operation, std::string_view) { return operation == FileOperation::Read; };
+  EXPECT_THROW(session.Start(), std::runtime_error);
+
+  const std::string board = ReadFile(folder / "flwst.sv");
+  fails = [](FileOperation operation, std::string_view name) {
+    return operation == FileOperation::Read && name == "flwst.sv";
+  };
+  Play(session, "start\nexpect key totalHardValue 77\nquit");
+  EXPECT_EQ(ReadFile(folder / "flwst.sv.unread"), board);
+}
+
+}  // namespace
+}  // namespace pg

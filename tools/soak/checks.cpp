@@ -1,0 +1,116 @@
+#include "soak/checks.h"
+
+#include <limits>
+
+#include "core/constants_values.h"
+#include "core/saver.h"
+#include "garden/board/slot_groups.h"
+#include "garden/flower/flower_controller.h"
+#include "garden/income/soft_currency.h"
+
+namespace pg::soak {
+namespace {
+
+using namespace ConstantsValues;
+
+constexpr std::array kBalanceKeys{totalSoftValueKey,   totalHardValueKey,     totalDollarValueKey, totalNutValueKey,
+                                  totalPepperValueKey, totalMushroomValueKey, totalCarrotValueKey};
+
+void CheckBalance(std::string_view name, double balance) {
+  // The largest double is how an infinite amount is stored.
+  if (!(balance >= 0 && balance < std::numeric_limits<double>::max())) {
+    throw PlayError(fmt::format("{} is {}", name, balance));
+  }
+}
+
+bool LooksBroken(std::string text) {
+  for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  const auto isLetter = [&](std::size_t at) { return at < text.size() && (text[at] & 0x80 || std::isalpha(text[at])); };
+  const auto hasWord = [&](std::string_view word) {
+    const std::size_t at = text.find(word);
+    return at != text.npos && !isLetter(at - 1) && !isLetter(at + word.size());
+  };
+  const auto hasNegativeNumber = [&] {
+    const std::size_t at = text.find('-');
+    const bool isSign = at == 0 || (at != text.npos && (text[at - 1] == ' ' || text[at - 1] == ':'));
+    return isSign && std::isdigit(static_cast<unsigned char>(text[at + 1])) && text.find('%') == text.npos;
+  };
+  return hasWord("[error key") || hasWord("nan") || hasWord("inf") || hasWord("infinity") || hasWord("∞") ||
+         text.find('{') != text.npos || hasNegativeNumber();
+}
+
+std::vector<const FlowerStorage*> GardenSlots() {
+  if (!FlowerbedsController::instance) return {};
+  const auto& beds = FlowerbedsController::instance->flowersbedsArray;
+  const auto& pots = FlowerPotsController::instance->flowersPotsArray;
+  std::vector<const FlowerStorage*> slots(beds.begin(), beds.end());
+  slots.insert(slots.end(), pots.begin(), pots.end());
+  return slots;
+}
+
+}  // namespace
+
+void CheckFaults() {
+  for (const std::string& fault : TakeFaults()) throw PlayError(fault);
+}
+
+void CheckBalances() {
+  const Preferences& store = Platform::Get().preferences();
+  for (const char* key : kBalanceKeys) {
+    const Preferences::Value* value = store.Find(key);
+    if (!value) continue;
+    const int* whole = std::get_if<int>(value);
+    CheckBalance(key, whole ? *whole : Saver::GetDouble(key, std::numeric_limits<double>::quiet_NaN()));
+  }
+  if (const SoftCurrency* coins = SoftCurrency::instance) {
+    CheckBalance("the coin balance", coins->TotalSoftCurrencyValue());
+    CheckBalance("the income", coins->SoftCurrencyPerSecondValue());
+  }
+  for (const auto& [key, value] : store.values()) {
+    const float* real = std::get_if<float>(&value);
+    if (real && !std::isfinite(*real)) throw PlayError(fmt::format("{} is {}", key, *real));
+  }
+}
+
+void CheckTexts(const Screen& screen) {
+  for (const Label* label : screen.labels) {
+    if (LooksBroken(label->text)) throw PlayError(fmt::format("{} reads \"{}\"", label->object().Path(), label->text));
+  }
+}
+
+void CheckGardenAtRest() {
+  if (Time::scale() != 1) throw PlayError(fmt::format("the garden runs at {} times its speed", Time::scale()));
+  for (const FlowerStorage* slot : GardenSlots()) {
+    const OpeningStorage& state = slot->state;
+    const auto flowers = slot->parentForFlowers.GetAllInChildren<FlowerController>();
+    const auto require = [&](bool holds, std::string_view otherwise) {
+      if (!holds) throw PlayError(fmt::format("{} {}", slot->object().Path(), otherwise));
+    };
+    require(state.isOpen || !state.isBusy, "is locked and not empty");
+    if (state.isBusy && state.isBox) continue;
+    require(std::ssize(flowers) == (state.isBusy ? 1 : 0), fmt::format("holds {} flowers", flowers.size()));
+    for (const FlowerController* flower : flowers) {
+      require(flower->currentLevel == state.currentFlowerLevelIn, "holds a flower of another level");
+      require(!flower->lifted() && flower->object().position == Vec2{}, "has its flower hanging in the air");
+      require(flower->object().Get<Touchable>()->interactable, "holds a flower that cannot be moved");
+    }
+  }
+}
+
+std::string FlowersInGarden() {
+  std::string levels;
+  bool standing = false;
+  for (const FlowerStorage* slot : GardenSlots()) {
+    const OpeningStorage& state = slot->state;
+    levels += fmt::format("{} ", state.isBusy ? state.currentFlowerLevelIn : 0);
+    standing |= state.isOpen;
+  }
+  return standing ? levels : "";
+}
+
+void LaunchIntoGarden(Session& session) {
+  session.Launch();
+  if (!session.WaitUntil([] { return !FlowersInGarden().empty(); })) throw PlayError("the garden did not appear");
+}
+
+}  // namespace pg::soak
