@@ -23,6 +23,8 @@ constexpr double kSecondsPerTap = 0.3;
 constexpr double kSlideSeconds = 0.5;
 constexpr double kGlanceSeconds = 0.1;
 constexpr double kWindowSeconds = 1.2;
+/// A lesson stops the level's timer.
+constexpr double kLongestLessonSeconds = 60;
 constexpr int kPlayerLevelForAllLevels = 60;
 
 using Bed = FieldPotController;
@@ -36,7 +38,9 @@ class LevelBot {
       session_.Wait(kWindowSeconds);
       session_.Tap("skipBtn");
     }
+    const double overdue = Time::realNow() + logic_.levelTime() + kLongestLessonSeconds;
     while (Playing()) {
+      if (Time::realNow() > overdue) throw PlayError("the level does not end");
       if (!Move()) session_.Wait(kGlanceSeconds);
     }
     return {CurrentLevel().level, score_.CountStars(), score_.levelScore(), logic_.levelTime()};
