@@ -8,6 +8,8 @@ namespace pg::FlowerDelivery {
 struct DeliveryEvents {
   /// A seed of this kind has been planted.
   static inline Signal<int> SeedCooldown;
+  /// The wait before this kind can be planted again has begun.
+  static inline Signal<int> ShowCooldown;
 
   // The first tutorial: a sprout, the pot tab, a pot, a grown flower, a potted flower.
   static inline Signal<> SetThirdTutorialStep;
@@ -32,6 +34,25 @@ struct DeliveryEvents {
   static inline Signal<> SecondStepRakeTut;
   static inline Signal<> FirstStepSprayTut;
   static inline Signal<> SecondStepSprayTut;
+
+  static void InvokeSeedCooldown(int index) { SeedCooldown.Emit(index); }
+  static void InvokeShowingCooldown(int index) { ShowCooldown.Emit(index); }
+  static void InvokeThirdTutorialStep() { SetThirdTutorialStep.Emit(); }
+  static void InvokeFourthTutorialStep() { SetFourthTutorialStep.Emit(); }
+  static void InvokeFifthTutorialStep() { SetFifthTutorialStep.Emit(); }
+  static void InvokeSixthTutorialStep() { SetSixthTutorialStep.Emit(); }
+  static void InvokeSeventhTutorialStep() { SetSeventhTutorialStep.Emit(); }
+  static void InvokeBuyingInventoryTut() { BuyInventoryTut.Emit(); }
+  static void InvokeClosingInventoryTut() { CloseBuyInventoryTut.Emit(); }
+  static void InvokeSecondStepPaintTut() { SecondStepPaintTut.Emit(); }
+  static void InvokeThirdStepPaintTut() { ThirdStepPaintTut.Emit(); }
+  static void InvokeFourthStepPaintTut() { FourthStepPaintTut.Emit(); }
+  static void InvokeFifthStepPaintTut() { FifthStepPaintTut.Emit(); }
+  static void InvokeFirstWateringCanTut() { FirstStepWateringCanTut.Emit(); }
+  static void InvokeSecondWateringCanTut() { SecondStepWateringCanTut.Emit(); }
+  static void InvokeSecondStepRakeTut() { SecondStepRakeTut.Emit(); }
+  static void InvokeFirstStepSprayTut() { FirstStepSprayTut.Emit(); }
+  static void InvokeSecondStepSprayTut() { SecondStepSprayTut.Emit(); }
 };
 
 }  // namespace pg::FlowerDelivery

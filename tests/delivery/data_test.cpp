@@ -56,9 +56,10 @@ TEST_F(DeliveryData, OffersLevelsByThePlayersLevelOrAllAfterAReset) {
   EXPECT_EQ(LevelLoader::GetAvailableLevels(20), 4);
   EXPECT_EQ(LevelLoader::GetNextLevelForOpeningLevels(20), 22);
   EXPECT_EQ(LevelLoader::GetAvailableLevels(160), 40);
+  EXPECT_EQ(LevelLoader::GetNextLevelForOpeningLevels(160), 0);
   Saver::SetData(ConstantsValues::resetCountValueKey, 1);
   EXPECT_EQ(LevelLoader::GetAvailableLevels(1), 40);
-  EXPECT_EQ(LevelLoader::GetNextLevelForOpeningLevels(1), std::nullopt);
+  EXPECT_EQ(LevelLoader::GetNextLevelForOpeningLevels(1), 40);
 }
 
 TEST_F(DeliveryData, KeepsTheBestStarsAndFallsBackToTheBackupOfEveryFourthLevel) {

@@ -60,7 +60,7 @@ TEST_F(DeliveryPlay, WateringSpeedsAPlantUpOnce) {
   StartLevel();
   Run("drag seeds/0 beds/0 \n drag seeds/1 beds/1 \n drag wateringCan beds/1");
   const double start = Time::now(), whole = UpgradeValue(Upgrade::SeedsGrowthTime);
-  EXPECT_FALSE(Bed(1).IsThirsty());
+  EXPECT_FALSE(Bed(1).CheckExistingFlower());
   Run("until beds/1/flowerPanel/grownFlower");
   EXPECT_NEAR(Time::now() - start, whole / 1.5 - 2, 0.5);
   Run("until beds/0/flowerPanel/grownFlower");
@@ -80,7 +80,7 @@ TEST_F(DeliveryPlay, ACooldownOfZeroLeavesSeedsAndToolsReady) {
   LevelLoader::instance->inventoryData = Inventory(CSVReader::SplitCsvGrid("header\n3,0,0,0,0,0,0,0,20,0,0,0"));
   StartLevel();
   Run("drag seeds/0 beds/0 \n drag seeds/0 beds/1 \n drag wateringCan beds/0 \n drag wateringCan beds/1");
-  EXPECT_TRUE(Bed(1).plant()->isWatering());
+  EXPECT_TRUE(Bed(1).ReturnFlowerInField()->isWatering());
   Run("expect no cooldownImage");
 }
 
@@ -100,7 +100,7 @@ TEST_F(DeliveryPlay, WeedsBlockPlantingAndBugsBlockServingButNotTheBin) {
 TEST_F(DeliveryPlay, WhatIsInHandIsLetGoWhenTimeRunsOut) {
   StartLevel("timer 20");
   Run("drag seeds/0 beds/0 \n until grownFlower");
-  const Object& flower = Bed(0).plant()->object();
+  const Object& flower = Bed(0).ReturnFlowerInField()->object();
   Input::Get().FingerDown(0, flower.CanvasPosition());
   Input::Get().FingerDown(1, session.Find("seeds/1")->CanvasPosition());
   Input::Get().FingerMove(0, Bed(0).bin.object().CanvasPosition());

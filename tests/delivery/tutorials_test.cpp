@@ -41,7 +41,7 @@ TEST_F(DeliveryTutorials, TheSprayWithdrawsWhenItsPlantIsGoneAndReturnsWithTheNe
   Saver::DeleteKey(ConstantsValues::sprayDeliveryTutKey);
   StartLevel("level 29");
   Run("drag seeds/0 beds/0 \n until firstStepSpray \n drag wateringCan beds/0");
-  EXPECT_TRUE(Bed(0).IsThirsty());
+  EXPECT_TRUE(Bed(0).CheckExistingFlower());
   Run("until grownFlower \n drag grownFlower bin \n wait 0.1 \n expect no hand");
   EXPECT_TRUE(FindInScene<LevelInventoryToolController>()->Of(Tool::Rake).enabled());
   Run("drag seeds/0 beds/1 \n until firstStepSpray");

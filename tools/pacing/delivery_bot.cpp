@@ -53,7 +53,8 @@ class LevelBot {
   bool Move() {
     if (const auto& taught = tools_.Of(Tool::Rake).tutorialBed) return Use(Tool::Rake, taught.get());
     return Sow() || Serve() || (!fields_.First(&Bed::IsFree) && Use(Tool::Rake, fields_.First(&Bed::isWeed))) ||
-           Use(Tool::Spray, BuggedBloom()) || Assemble() || Use(Tool::WateringCan, fields_.Last(&Bed::IsThirsty));
+           Use(Tool::Spray, BuggedBloom()) || Assemble() ||
+           Use(Tool::WateringCan, fields_.Last(&Bed::CheckExistingFlower));
   }
 
   Bed* BuggedBloom() const {
@@ -76,7 +77,7 @@ class LevelBot {
     if (!bed) return false;
     std::array<int, kFlowerNames.size()> spare{};
     for (const Bed* each : fields_.fields) {
-      if (each->isBusy()) ++spare[each->plant()->flowerIndex];
+      if (each->isBusy()) ++spare[each->ReturnFlowerInField()->flowerIndex];
     }
     for (const TableController* table : Queue()) {
       for (const TableSlot& slot : table->order().slots()) {
@@ -93,8 +94,8 @@ class LevelBot {
     for (const TableController* table : Queue()) {
       for (const Bed* bed : fields_.fields) {
         if (!bed->CheckFlowerReadyToMove() || bed->CheckBuggedFlower()) continue;
-        if (!OrderMatcher(table->order()).DropFlower(bed->plant()->flowerIndex).taken()) continue;
-        Drag(bed->plant()->object(), table->tablePanel());
+        if (!OrderMatcher(table->order()).DropFlower(bed->ReturnFlowerInField()->flowerIndex).taken()) continue;
+        Drag(bed->ReturnFlowerInField()->object(), table->tablePanel());
         return true;
       }
     }

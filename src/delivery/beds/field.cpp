@@ -1,7 +1,6 @@
 #include "delivery/beds/field.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "core/constants_values.h"
 #include "delivery/data/level_loader.h"
@@ -65,7 +64,7 @@ void FieldPotController::SpawnSprout(int flowerIndex) {
   if (!IsFree()) return PlaySound(ConstantsValues::wrongStep);
   PlaySound(ConstantsValues::plantFlower);
   plant_ = flowerPanel_.AddChild("plant", {}, Plant::kSize).Add<Plant>(flowerIndex, *this);
-  DeliveryEvents::SeedCooldown.Emit(flowerIndex);
+  DeliveryEvents::InvokeSeedCooldown(flowerIndex);
 }
 
 void FieldPotController::DeleteFlower() {
@@ -101,17 +100,21 @@ void FieldPotController::WaterFlower() {
 
 FieldsSystem::FieldsSystem(Object& parent, CommonEventLogic::DeleteBtnController& bin) {
   parent.order = LevelOrder::kBeds;
-  const int openCount = static_cast<int>(UpgradeValue(Upgrade::Fields));
   for (int i = 0; i < kBedCount; ++i) {
     const Vec2 position = kFirstBed + kBedPitch * Vec2{i % kBedsPerRow, i / kBedsPerRow};
     fields.push_back(&parent.AddChild("bed", position, kBedPitch).Add<FieldPotController>(bin));
-    if (i < openCount) fields.back()->OpenFlowerField();
   }
+  OpenFields();
+}
+
+void FieldsSystem::OpenFields() {
+  const int openCount = std::min(static_cast<int>(UpgradeValue(Upgrade::Fields)), kBedCount);
+  for (int i = 0; i < openCount; ++i) fields[i]->OpenFlowerField();
 }
 
 void FieldsSystem::ReturnFlowersToFieldPosition() {
   for (FieldPotController* bed : fields) {
-    if (bed->isBusy()) bed->plant()->CancelDrag();
+    if (bed->isBusy()) bed->ReturnFlowerInField()->CheckMovingFlower();
   }
 }
 

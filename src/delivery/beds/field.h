@@ -26,14 +26,15 @@ class FieldPotController : public Component {
 
   bool isOpen() const { return isOpen_; }
   bool isWeed() const { return isWeed_; }
-  bool isBusy() const { return plant() != nullptr; }
+  bool isBusy() const { return plant_.get() != nullptr; }
   /// A seed or a weed can take root here.
   bool IsFree() const { return isOpen_ && !isWeed_ && !isBusy(); }
   /// Its plant is still growing and has not been watered.
-  bool IsThirsty() const { return isBusy() && !plant_->readyToMove() && !plant_->isWatering(); }
+  bool CheckExistingFlower() const { return isBusy() && !plant_->readyToMove() && !plant_->isWatering(); }
   bool CheckFlowerReadyToMove() const { return isBusy() && plant_->readyToMove(); }
   bool CheckBuggedFlower() const { return isBusy() && plant_->isBug(); }
-  Plant* plant() const { return plant_.get(); }
+  /// Null on a bed without a plant.
+  Plant* ReturnFlowerInField() const { return plant_.get(); }
 
   CommonEventLogic::DeleteBtnController& bin;
 
@@ -60,6 +61,9 @@ class FieldsSystem : public Component {
   FieldPotController* Last(Test test) const;
 
   std::vector<FieldPotController*> fields;
+
+ private:
+  void OpenFields();
 };
 
 }  // namespace pg::FlowerDelivery

@@ -18,10 +18,19 @@ void HazardSpawner::OnStart() {
 }
 
 void HazardSpawner::Roll() {
-  const LevelDataHolder& level = CurrentLevel();
+  SpawnWeed();
+  SpawnBugs();
+}
+
+void HazardSpawner::SpawnWeed() {
   for (FieldPotController* bed : fields_.fields) {
-    if (bed->IsFree() && Strikes(level.weedPossibility)) bed->SpawnWeed();
-    if (bed->isBusy() && !bed->CheckBuggedFlower() && Strikes(level.bugPossibility)) bed->SpawnBug();
+    if (bed->IsFree() && Strikes(CurrentLevel().weedPossibility)) bed->SpawnWeed();
+  }
+}
+
+void HazardSpawner::SpawnBugs() {
+  for (FieldPotController* bed : fields_.fields) {
+    if (bed->isBusy() && !bed->CheckBuggedFlower() && Strikes(CurrentLevel().bugPossibility)) bed->SpawnBug();
   }
 }
 

@@ -15,6 +15,8 @@ class HazardSpawner : public Component {
 
  private:
   void Roll();
+  void SpawnWeed();
+  void SpawnBugs();
 
   FieldsSystem& fields_;
 };

@@ -90,7 +90,7 @@ Plant::Plant(int kind, FieldPotController& bed)
 
 void Plant::OnStart() {
   StartRoutine(Grow());
-  if (IsDue(Lesson::First)) DeliveryEvents::SetThirdTutorialStep.Emit();
+  if (IsDue(Lesson::First)) DeliveryEvents::InvokeThirdTutorialStep();
 }
 
 Routine Plant::Grow() {
@@ -101,6 +101,7 @@ Routine Plant::Grow() {
     co_await Seconds{kSproutStep};
   }
   co_await ChangeInto(BudSprite(flowerIndex), "Sprout_Down");
+  if (isBug_) SetBugs();
 
   allGrowingTime_ = sproutTime;
   while (allGrowingTime_ > kChangeSeconds) {
@@ -115,7 +116,7 @@ Routine Plant::Grow() {
   readyToMove_ = true;
   object().name = "grownFlower";
   ShowHideGrowTrigger(false);
-  if (IsDue(Lesson::First)) DeliveryEvents::SetSixthTutorialStep.Emit();
+  if (IsDue(Lesson::First)) DeliveryEvents::InvokeSixthTutorialStep();
 }
 
 Routine Plant::ChangeInto(Sprite stage, const char* clip) {
@@ -181,7 +182,7 @@ void Plant::EndDrag() {
   ReturnToStartPosition();
 }
 
-void Plant::CancelDrag() {
+void Plant::CheckMovingFlower() {
   if (dragged_) ReturnToStartPosition();
 }
 

@@ -19,7 +19,7 @@ class Plant : public Component {
   void SetBugs();
   void StopBugs();
   /// Puts a flower that is being dragged back in its bed.
-  void CancelDrag();
+  void CheckMovingFlower();
 
   bool readyToMove() const { return readyToMove_; }
   bool isWatering() const { return isWatering_; }

@@ -1,5 +1,6 @@
 #include "delivery/data/level_loader.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "delivery/data/progress.h"
@@ -14,12 +15,17 @@ namespace {
 constexpr std::array kMainLevelForOpeningLevels{kOpeningPlayerLevel, 22, 25, 28, 32, 36, 42, 48, 54, 60};
 constexpr int kLevelsPerOpening = 4;
 static_assert(kMainLevelForOpeningLevels.size() * kLevelsPerOpening == kLevelCount);
+static_assert(std::ranges::count(kMainLevelForOpeningLevels, kLevelCount) == 0, "That number means: all are open");
 
 }  // namespace
 
+void LevelLoader::LoadInventory() { inventoryData = Inventory(CSVReader::LoadGrid("FlowersData/Inventory")); }
+
+void LevelLoader::LoadLevelReward() { levelReward = LevelReward(CSVReader::LoadGrid("FlowersData/LevelReward")); }
+
 void LevelLoader::OnCreate() {
-  inventoryData = Inventory(CSVReader::LoadGrid("FlowersData/Inventory"));
-  levelReward = LevelReward(CSVReader::LoadGrid("FlowersData/LevelReward"));
+  LoadInventory();
+  LoadLevelReward();
   if (auto first = ReadLevelsDataFromAsset(1)) levelData = std::move(*first);
 }
 
@@ -49,10 +55,10 @@ int LevelLoader::GetAvailableLevels(int maxLevelInMainMode) {
   return static_cast<int>(next - kMainLevelForOpeningLevels.begin()) * kLevelsPerOpening;
 }
 
-std::optional<int> LevelLoader::GetNextLevelForOpeningLevels(int maxLevelInMainMode) {
-  const int offered = GetAvailableLevels(maxLevelInMainMode);
-  if (offered == kLevelCount) return std::nullopt;
-  return kMainLevelForOpeningLevels[offered / kLevelsPerOpening];
+int LevelLoader::GetNextLevelForOpeningLevels(int maxLevelInMainMode) {
+  if (ResetCount() > 0) return kLevelCount;
+  const auto next = std::ranges::upper_bound(kMainLevelForOpeningLevels, maxLevelInMainMode);
+  return next == kMainLevelForOpeningLevels.end() ? 0 : *next;
 }
 
 }  // namespace pg::FlowerDelivery

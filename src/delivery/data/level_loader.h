@@ -21,8 +21,8 @@ class LevelLoader : public Singleton<LevelLoader> {
   static std::optional<LevelDataHolder> ReadLevelsDataFromAsset(int level);
   /// How many levels the map offers to a player of this garden level.
   static int GetAvailableLevels(int maxLevelInMainMode);
-  /// The garden level that opens further levels; nothing once all are offered.
-  static std::optional<int> GetNextLevelForOpeningLevels(int maxLevelInMainMode);
+  /// The garden level that opens further levels: 0 when there is none, and `kLevelCount` after a reset.
+  static int GetNextLevelForOpeningLevels(int maxLevelInMainMode);
 
   LevelDataHolder levelData;
   Inventory inventoryData;
@@ -33,6 +33,8 @@ class LevelLoader : public Singleton<LevelLoader> {
   void OnEnable() override { Listen(loadLevelEvent, &LevelLoader::LoadLevelFromResources); }
 
  private:
+  void LoadInventory();
+  void LoadLevelReward();
   void LoadLevelFromResources(int level);
 };
 

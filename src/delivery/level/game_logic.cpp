@@ -22,7 +22,7 @@ constexpr float kHurrySeconds = 10;
 
 GameLogic::GameLogic(ScoreSystem& score, Object& hud, Object& windows)
     : scoreSystem_(score),
-      timerText_(ui::AddCounter(hud, "timer", "ui/clock", {-384, -896}, 244).label),
+      timerText_(ui::AddCounter(hud, "timer", "ui/clock", {-392, -896}, 244).label),
       successWindow_(ui::AddWindow<CompleteLevelController>(windows, "SuccessWindow")),
       failWindow_(ui::AddWindow<FailDeliveryWindow>(windows, "FailWindow", *this).object()),
       failTimerWindow_(ui::AddWindow<FailDeliveryTimerWindow>(windows, "TimeUpWindow", *this).object()),
@@ -96,9 +96,9 @@ void GameLogic::Lose() {
 
 void GameLogic::ContinueGame() {
   if (state_ != State::TimeUp) return;
-  state_ = State::Running;
   isContinued_ = true;
   levelTime_ += kExtraTimeValue;
+  StartNewLevel();
   ShowTime();
   failTimerWindow_.Hide();
   if (AllServed()) Finish();

@@ -20,6 +20,8 @@ class GameLogic : public Component {
 
   GameLogic(ScoreSystem& score, Object& hud, Object& windows);
 
+  /// Sets the clock running with the time that is left.
+  void StartNewLevel() { state_ = State::Running; }
   /// The reward for the time-up window's video.
   void ContinueGame();
   void ShowPauseWindow();

@@ -15,6 +15,12 @@ namespace {
 constexpr Vec2 kBinPosition{452, 508};
 constexpr float kBinScale = 0.84f;
 
+void DestroyInstancesAfterFinishingGame(const LevelScene& level) {
+  level.palettes.DeleteItemInstances();
+  level.tools.DestroyInstances();
+  level.fields.ReturnFlowersToFieldPosition();
+}
+
 }  // namespace
 
 LevelScene BuildLevelScene(Object& scene) {
@@ -48,11 +54,7 @@ LevelScene BuildLevelScene(Object& scene) {
   AddToolTutorials(level);
   scripts.Add<SoftTutorialController>(level, skeleton.hud);
 
-  level.logic.stopped.Connect(&scripts, [level] {
-    level.palettes.DeleteItemInstances();
-    level.tools.DestroyInstances();
-    level.fields.ReturnFlowersToFieldPosition();
-  });
+  level.logic.stopped.Connect(&scripts, [level] { DestroyInstancesAfterFinishingGame(level); });
   skeleton.manager.tutorialOnScreen = [&tutorialParent] { return CheckActiveTutorials(tutorialParent); };
   skeleton.manager.sceneBack = [&logic = level.logic] { logic.ShowPauseWindow(); };
   return level;

@@ -11,19 +11,15 @@ namespace pg::FlowerDelivery {
 namespace {
 
 constexpr float kFillSeconds = 0.5f;
-constexpr Vec2 kScorePosition{-166, -896};
-constexpr Vec2 kFirstSegment{4, -896};
-constexpr float kSegmentPitch = 140;
-
-Label& AddScoreText(Object& hud) {
-  Object& pill = ui::Picture(hud, "score", "ui/pill", kScorePosition, {176, 88}).object();
-  return ui::Text(pill, "label", "0", {}, {136, 56}, ui::kHeading.Sized(42));
-}
+constexpr Vec2 kScorePosition{-132, -896};
+constexpr Vec2 kFirstSegment{42, -896};
+constexpr float kSegmentPitch = 126;
 
 }  // namespace
 
 ScoreSystem::ScoreSystem(Object& hud)
-    : scoreForStars_(CurrentLevel().scoreForStars), levelScoreText_(AddScoreText(hud)) {
+    : scoreForStars_(CurrentLevel().scoreForStars),
+      levelScoreText_(ui::AddCounter(hud, "score", "ui/blossom", kScorePosition, 208).label) {
   for (int i = 0; i < kStarCount; ++i) {
     const Vec2 position = kFirstSegment + Vec2{kSegmentPitch * static_cast<float>(i), 0};
     const ui::Bar bar = ui::AddBar(hud, "starSegment", position, {kSegmentPitch, 56}, ui::Tone::Gold);

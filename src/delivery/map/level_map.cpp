@@ -1,9 +1,8 @@
 #include "delivery/map/level_map.h"
 
-#include <array>
-
 #include "delivery/data/level_loader.h"
 #include "delivery/data/progress.h"
+#include "frame/audio_manager.h"
 #include "frame/kit/kit.h"
 #include "progression/level/level_controller.h"
 
@@ -20,7 +19,9 @@ constexpr int kRowsBelowTarget = 3;
 constexpr float kScrollLead = 430;
 constexpr float kScrollSeconds = 0.5f;
 
+constexpr Vec2 kHouseSize{200, 190};
 constexpr float kHouseY = 150;
+constexpr float kSignY = 122;
 constexpr float kParkY = 134;
 constexpr float kStreetY = 198;
 constexpr Color kCompletedColor{0.98f, 0.86f, 0.43f};
@@ -42,46 +43,78 @@ int NextLevel() {
   return 0;
 }
 
-void AddLevelButton(Object& parent, int level) {
-  const int index = level - 1, row = index / kLevelsPerRow;
-  const float x =
-      Direction(row) * kColumnPitch * static_cast<float>(2 * (index % kLevelsPerRow) + 1 - kLevelsPerRow) / 2;
-  const Sprite house = ui::Toned("delivery/house", kRoofs[row % kRoofs.size()], ui::Tone::Red);
-  Button& button = ui::PictureButton(parent, fmt::format("level{}", level), house, {x, RowTop(row) + kHouseY});
-  button.clicked.Connect(&button, [level] { LevelLoader::LoadDeliveryLevel(level); });
-  Object& object = button.object();
-  button.interactable = Progress().openLevel[index];
-  if (!button.interactable) {
-    object.Get<Image>()->sprite = ui::Toned("delivery/house", ui::Tone::Grey, ui::Tone::Red);
-    ui::Picture(object, "blockImage", "ui/lock", {0, 38}, {60, 66});
-    return;
-  }
-  const bool won = Progress().completedLevel[index];
-  ui::Text(object, "levelText", std::to_string(level), {0, 39}, {96, 70},
-           ui::kLight.Sized(50).Colored(won ? kCompletedColor : ui::kWhite));
-  if (level == NextLevel()) {
-    Object& van = ui::Picture(object, "van", "delivery/van", {-30 * Direction(row), 112}, {126, 92}).object();
-    van.scale.x = Direction(row);
-    ui::Bob(van, 2, 0.4f);
-    return;
-  }
-  for (int star = 0; star < kStarCount; ++star) {
-    const bool earned = won && star < Progress().stars[index];
-    ui::Picture(object, earned ? "star" : "noStar", earned ? "ui/star" : "ui/star_empty",
-                {56 * (star - 1), star == 1 ? 114 : 106}, {62, 62});
-  }
+int RowOf(int level) { return (level - 1) / kLevelsPerRow; }
+
+Vec2 HousePosition(int level) {
+  const int row = RowOf(level), column = (level - 1) % kLevelsPerRow;
+  return {Direction(row) * kColumnPitch * static_cast<float>(2 * column + 1 - kLevelsPerRow) / 2,
+          RowTop(row) + kHouseY};
 }
 
-void AddInfoPanel(Object& parent, int row) {
-  Object& sign = ui::Plank(parent, "infoPanel", {0, RowTop(row) + 140}, {800, 170});
-  Label& description =
-      ui::LocalizedText(sign, "description", "levelmap_more", {0, -4}, {700, 124}, ui::kLight.Sized(38));
-  if (const auto next = LevelLoader::GetNextLevelForOpeningLevels(LevelController::HighestFlowerLevel())) {
-    ui::SetKey(description, "levelmap_get_level", {std::to_string(*next)});
-  }
+Sprite HouseSprite(ui::Tone roof) { return ui::Toned("delivery/house", roof, ui::Tone::Red); }
+
+void SetLevelToText(Label& description, int level) {
+  if (level == 0 || level == kLevelCount) return ui::SetKey(description, "levelmap_more");
+  ui::SetKey(description, "levelmap_get_level", {std::to_string(level)});
+}
+
+void SpawnInfoPanel(Object& parent, int row) {
+  Object& sign = ui::Plank(parent, "infoPanel", {0, RowTop(row) + kSignY}, {800, 156});
+  SetLevelToText(ui::Text(sign, "description", "", {0, -4}, {720, 120}, ui::kLight.Sized(38)),
+                 LevelLoader::GetNextLevelForOpeningLevels(LevelController::HighestFlowerLevel()));
 }
 
 }  // namespace
+
+LevelButtonController::LevelButtonController(int level)
+    : level_(level),
+      house_(object().Add<Image>(HouseSprite(ui::Tone::Grey))),
+      blockImage_(ui::Picture(object(), "blockImage", "ui/lock", {0, 38}, {60, 66}).object()),
+      levelText_(ui::Text(object(), "levelText", std::to_string(level), {0, 39}, {96, 70}, ui::kLight.Sized(50))),
+      starRow_(object().AddChild("stars", {0, 106})) {
+  for (int i = 0; i < kStarCount; ++i) {
+    stars_[i] = &ui::Picture(starRow_, "star", Sprite(), {56 * (i - 1), i == 1 ? 8 : 0}, {62, 62});
+  }
+  SetUncompletedStars();
+  starRow_.Hide();
+  levelText_.object().Hide();
+  interactable = false;
+  clicked.Connect(this, [level] {
+    ButtonClickAudio::PlayButtonClick();
+    LevelLoader::LoadDeliveryLevel(level);
+  });
+}
+
+void LevelButtonController::OpenLevel() {
+  interactable = true;
+  house_.sprite = HouseSprite(kRoofs[RowOf(level_) % kRoofs.size()]);
+  blockImage_.Hide();
+  levelText_.object().Show();
+  starRow_.SetActive(!object().Find("van"));
+}
+
+void LevelButtonController::SetCompletedStars(int starCount) {
+  levelText_.color = kCompletedColor;
+  for (int i = 0; i < std::min(starCount, kStarCount); ++i) {
+    stars_[i]->sprite = LoadSprite("ui/star");
+    stars_[i]->object().name = "star";
+  }
+}
+
+void LevelButtonController::SetUncompletedStars() {
+  for (Image* star : stars_) {
+    star->sprite = LoadSprite("ui/star_empty");
+    star->object().name = "noStar";
+  }
+}
+
+void LevelButtonController::ParkVan() {
+  const float direction = Direction(RowOf(level_));
+  Object& van = ui::Picture(object(), "van", "delivery/van", {-30 * direction, 112}, {126, 92}).object();
+  van.scale.x = direction;
+  ui::Bob(van, 2, 0.4f);
+  starRow_.Hide();
+}
 
 LevelMapController::LevelMapController()
     : levelScroll_(object().Add<ScrollView>()),
@@ -98,8 +131,30 @@ LevelMapController::LevelMapController()
   for (int row = rows + 1; row < kRowsInView; ++row) {
     ui::Picture(content, "park", kParks[row % kParks.size()], {0, RowTop(row) + kParkY});
   }
-  for (int level = 1; level <= availableLevelsCount_; ++level) AddLevelButton(content, level);
-  AddInfoPanel(content, rows);
+  for (int row = 0; row < rows; ++row) {
+    ui::Picture(content, "gardens", "delivery/map_gardens", {0, RowTop(row) + kStreetY}).object().scale.x =
+        Direction(row);
+  }
+  for (int level = 1; level <= availableLevelsCount_; ++level) {
+    Object& house = content.AddChild(fmt::format("level{}", level), HousePosition(level), kHouseSize);
+    levels_.push_back(&house.Add<LevelButtonController>(level));
+  }
+  SpawnInfoPanel(content, rows);
+  SetCompletedOpenedLevels();
+  if (const int next = NextLevel(); next > 0 && next <= availableLevelsCount_) levels_[next - 1]->ParkVan();
+}
+
+void LevelMapController::SetCompletedOpenedLevels() {
+  for (int i = 0; i < availableLevelsCount_; ++i) {
+    if (!Progress().openLevel[i]) continue;
+    levels_[i]->OpenLevel();
+    if (Progress().completedLevel[i]) levels_[i]->SetCompletedStars(Progress().stars[i]);
+  }
+}
+
+void LevelMapController::OpenAllLevels() {
+  Progress().OpenAllLevels();
+  SetCompletedOpenedLevels();
 }
 
 float LevelMapController::ScrollTarget(int level, int availableLevels) {
@@ -108,7 +163,7 @@ float LevelMapController::ScrollTarget(int level, int availableLevels) {
   return std::max(RowTop(std::min(row, availableLevels / kLevelsPerRow - kRowsBelowTarget)) - kScrollLead, 0.0f);
 }
 
-void LevelMapController::OnStart() {
+void LevelMapController::ScrollToFirstOpenLevel() {
   const float target = ScrollTarget(NextLevel(), availableLevelsCount_);
   if (target > 0) TweenValue(this, kScrollSeconds, [this, target](float t) { levelScroll_.ScrollTo(target * t); });
 }

@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kCountersY = -892;
 constexpr float kButtonsY = 886;
+constexpr Vec2 kUpgradesPosition{-84, kButtonsY};
+constexpr Vec2 kUpgradesSize{520, 136};
 /// Above the windows' backdrops, so that the balances can be read while buying.
 constexpr int kCountersOrder = -1;
 
@@ -22,7 +24,7 @@ ui::SceneSkeleton BuildLevelMapScene(Object& scene) {
   const ui::SceneSkeleton skeleton = ui::BuildSceneSkeleton(scene);
   Object& hud = skeleton.hud;
   ui::Picture(skeleton.world, "lawn", "delivery/map_lawn");
-  skeleton.world.AddChild("levels", {0, 90}, {kCanvasSize.x, 1440}).Add<LevelMapController>();
+  skeleton.world.AddChild("levels", {0, 75}, {kCanvasSize.x, 1470}).Add<LevelMapController>();
   ui::Picture(hud, "header", "delivery/map_header", {0, -770});
   ui::Picture(hud, "shop", "delivery/storefront", {0, -770}, {380, 308});
   ui::Picture(hud, "footer", "delivery/map_footer", {0, 850});
@@ -39,8 +41,10 @@ ui::SceneSkeleton BuildLevelMapScene(Object& scene) {
     AdSystem::instance->ShowInterstitialAds();
     ReturnToMainMode();
   });
+  // The button is half clear until it opens; this keeps the wood from showing through it.
+  ui::Picture(hud, "inventoryBtnBase", ui::Toned("ui/button", ui::Tone::Grey), kUpgradesPosition, kUpgradesSize);
   auto& inventoryBtn = ui::IconTextButton(hud, "inventoryBtn", "delivery/upgrade", "window_inventory_btn",
-                                          {-84, kButtonsY}, {520, 136}, ui::Tone::Orange);
+                                          kUpgradesPosition, kUpgradesSize, ui::Tone::Orange);
   ui::IconButton(hud, "dollarShopBtn", "delivery/dollar", {290, kButtonsY}, 130, ui::Tone::Green)
       .clicked.Connect(&hud, [&dollarShop] { dollarShop.Show(); });
   ui::IconButton(hud, "crystalShopBtn", "ui/crystal", {450, kButtonsY}, 130, ui::Tone::Purple)

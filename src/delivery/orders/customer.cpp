@@ -1,7 +1,6 @@
 #include "delivery/orders/customer.h"
 
 #include "core/constants_values.h"
-#include "delivery/art.h"
 #include "delivery/layers.h"
 #include "delivery/level/game_logic.h"
 #include "delivery/level/score_system.h"
@@ -24,6 +23,22 @@ constexpr float kLineWidth = 104;
 constexpr float kLineScale = 0.7f;
 
 }  // namespace
+
+ConsumerOrderPanel::ConsumerOrderPanel()
+    : picture_(object().Add<PottedFlower>()),
+      completedImage_(ui::Picture(object(), "tick", "ui/check", {8, -110}, {140, 128}).object()) {
+  object().scale = Vec2::All(kLineScale);
+}
+
+void ConsumerOrderPanel::SetDataToOrderPanel(const OrderContents& line) {
+  picture_.Show(line.potIndex, line.flowerIndex, line.paintIndex);
+  completedImage_.Hide();
+}
+
+void ConsumerOrderPanel::SetCompleteOrder() {
+  completedImage_.Show();
+  ui::Pop(completedImage_);
+}
 
 CustomerController::CustomerController(int kind, TableController& table)
     : customerId(kind),
@@ -67,20 +82,15 @@ void CustomerController::FillBubble(const std::vector<OrderContents>& lines) {
   ui::Bubble(bubble_, "paper", {}, {std::max(width + 2 * kBubblePadding, 180.0f), kBubbleHeight});
   float x = (kLineWidth - width) / 2;
   for (const OrderContents& line : lines) {
-    Object& picture = bubble_.AddChild("line", {x, 84});
-    picture.scale = Vec2::All(kLineScale);
-    picture.Add<PottedFlower>().Show(line.potIndex, line.flowerIndex, line.paintIndex);
-    Object& tick = ui::Picture(picture, "tick", "ui/check", {8, -110}, {140, 128}).object();
-    tick.Hide();
-    ticks_.push_back(&tick);
+    ordersPanels_.push_back(&bubble_.AddChild("line", {x, 84}).Add<ConsumerOrderPanel>());
+    ordersPanels_.back()->SetDataToOrderPanel(line);
     x += kLineWidth;
   }
   FadeTo(bubble_, 1, kBubbleFadeSeconds).RealTime();
 }
 
 void CustomerController::SetCompletedFlower(int line) {
-  ticks_[line]->Show();
-  ui::Pop(*ticks_[line]);
+  if (!ordersPanels_[line]->CheckCompletionFlower()) ordersPanels_[line]->SetCompleteOrder();
 }
 
 void CustomerController::CompleteOrder() {

@@ -2,12 +2,28 @@
 
 #include <vector>
 
+#include "delivery/art.h"
 #include "delivery/data/level_data.h"
 #include "engine/engine.h"
 
 namespace pg::FlowerDelivery {
 
 class TableController;
+
+/// One place of a customer's bubble: a potted flower, ticked once it stands on the table.
+class ConsumerOrderPanel : public Component {
+ public:
+  ConsumerOrderPanel();
+
+  void SetDataToOrderPanel(const OrderContents& line);
+  void SetCompleteOrder();
+  bool CheckCompletionFlower() const { return completedImage_.active(); }
+  void ShowHideOrderPanel(bool isHidden) { object().SetActive(!isHidden); }
+
+ private:
+  PottedFlower& picture_;
+  Object& completedImage_;
+};
 
 /// A customer and their speech bubble, from walking in to walking out.
 class CustomerController : public Component {
@@ -32,7 +48,7 @@ class CustomerController : public Component {
   TableController& table_;
   Image& figure_;
   Object& bubble_;
-  std::vector<Object*> ticks_;
+  std::vector<ConsumerOrderPanel*> ordersPanels_;
   int maxScore_ = 0;
 };
 

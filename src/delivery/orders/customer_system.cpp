@@ -12,6 +12,8 @@ namespace {
 constexpr float kBringForwardPeriod = 2;
 constexpr int kRedraws = 5;
 
+int RandomCustomer() { return Random::Game().Int(0, kCustomerKinds); }
+
 bool TutorialLeads() { return IsDue(Lesson::First) || IsDue(Lesson::Paint); }
 
 }  // namespace
@@ -52,11 +54,13 @@ void CustomerSystem::CheckNextOrder() {
   if (waiting != customersTimers_.end()) *waiting = 0;
 }
 
+bool CustomerSystem::CheckCustomersId(int id) const {
+  return std::ranges::count(tables_.ReturnCustomersIds(), id) == 0;
+}
+
 int CustomerSystem::CheckUniqueCustomer() const {
-  const std::vector<int> present = tables_.ReturnCustomersIds();
-  int kind = Random::Game().Int(0, kCustomerKinds);
-  for (int i = 0; i < kRedraws && std::ranges::count(present, kind) > 0; ++i)
-    kind = Random::Game().Int(0, kCustomerKinds);
+  int kind = RandomCustomer();
+  for (int i = 0; i < kRedraws && !CheckCustomersId(kind); ++i) kind = RandomCustomer();
   return kind;
 }
 

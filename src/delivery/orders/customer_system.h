@@ -22,6 +22,8 @@ class CustomerSystem : public Component {
  private:
   Routine Appear(int index);
   void CheckNextOrder();
+  /// Nobody of this kind is in the shop.
+  bool CheckCustomersId(int id) const;
   int CheckUniqueCustomer() const;
 
   TablesSystem& tables_;

@@ -37,7 +37,8 @@ std::optional<int> FindSlot(const OrderMatcher::Slots& slots, const std::vector<
 void OrderMatcher::SetOrder(std::vector<OrderContents> lines) {
   potOrderIndexes_.clear();
   for (const OrderContents& line : lines) potOrderIndexes_.push_back(line.potIndex);
-  wantsPaint_ = std::ranges::any_of(lines, [](const OrderContents& line) { return line.paintIndex.has_value(); });
+  wantsPaint_ = std::ranges::any_of(
+      lines, [](const OrderContents& line) { return CheckAvailablePaintsInOrder(line.paintIndex); });
   ticked_ = {};
   order_ = std::move(lines);
 }
@@ -170,7 +171,7 @@ std::optional<OrderContents> OrderMatcher::ReturnUncompletedOrder() const {
   return std::nullopt;
 }
 
-bool OrderMatcher::PotAwaitsFlower() const {
+bool OrderMatcher::CheckUncompletedOrder() const {
   for (const OrderContents& line : lines()) {
     for (const TableSlot& slot : slots_) {
       if (slot.potIndex != line.potIndex) return false;

@@ -47,12 +47,12 @@ class OrderMatcher {
   /// The lines being worked on; empty before the first customer and once the order is served.
   std::span<const OrderContents> lines() const;
   const Slots& slots() const { return slots_; }
-  bool IsTicked(int line) const { return ticked_[line]; }
+  static bool CheckAvailablePaintsInOrder(std::optional<int> paintIndex) { return paintIndex.has_value(); }
 
   /// For hints: the first line that the first slot does not already hold.
   std::optional<OrderContents> ReturnUncompletedOrder() const;
   /// For hints: whether the next thing to do is to bring a flower to a pot that stands ready.
-  bool PotAwaitsFlower() const;
+  bool CheckUncompletedOrder() const;
 
  private:
   using Lines = std::vector<OrderContents>;

@@ -57,9 +57,12 @@ CustomerController& TableController::SetCustomerAndOrder(int kind) {
 
 void TableController::SetOrderContentsToTable(const std::vector<OrderContents>& lines) {
   order_.SetOrder(lines);
-  const int count = static_cast<int>(lines.size());
-  for (int i = 0; i < count; ++i) {
-    slots_[i].mat->position = {kSlotPitch * static_cast<float>(2 * i + 1 - count) / 2, kSlotY};
+  SetAlignment(static_cast<int>(lines.size()));
+}
+
+void TableController::SetAlignment(int orderCount) {
+  for (int i = 0; i < orderCount; ++i) {
+    slots_[i].mat->position = {kSlotPitch * static_cast<float>(2 * i + 1 - orderCount) / 2, kSlotY};
     slots_[i].mat->Show();
   }
 }
@@ -82,20 +85,20 @@ void TableController::ShowScore(int score) {
 void TableController::SetPotToOrder(int potIndex) {
   if (!Present(order_.DropPot(potIndex), ConstantsValues::putPotSound)) return;
   if (IsDue(Lesson::First)) {
-    DeliveryEvents::SetFifthTutorialStep.Emit();
+    DeliveryEvents::InvokeFifthTutorialStep();
   } else if (IsDue(Lesson::Paint)) {
-    DeliveryEvents::ThirdStepPaintTut.Emit();
+    DeliveryEvents::InvokeThirdStepPaintTut();
   }
 }
 
 void TableController::SetPotColorToOrder(int paintIndex) {
   if (!Present(order_.DropPaint(paintIndex), ConstantsValues::paintPot)) return;
-  if (IsDue(Lesson::Paint)) DeliveryEvents::FifthStepPaintTut.Emit();
+  if (IsDue(Lesson::Paint)) DeliveryEvents::InvokeFifthStepPaintTut();
 }
 
 bool TableController::SetFlowerToOrder(int flowerIndex) {
   if (!Present(order_.DropFlower(flowerIndex), ConstantsValues::putFlowerOnTable)) return false;
-  if (IsDue(Lesson::First)) DeliveryEvents::SetSeventhTutorialStep.Emit();
+  if (IsDue(Lesson::First)) DeliveryEvents::InvokeSeventhTutorialStep();
   return true;
 }
 
@@ -116,11 +119,16 @@ bool TableController::Present(const DropResult& result, const char* sound) {
 }
 
 TablesSystem::TablesSystem(Object& parent) {
-  const LevelDataHolder& level = CurrentLevel();
   for (int i = 0; i < kTableCount; ++i) {
     const Vec2 position{kTablePitch * static_cast<float>(i - kMiddleTable), kTableY};
     tables[i] = &parent.AddChild("table", position, kDropArea).Add<TableController>();
-    tables[i]->SetTableAvailability(level.level == 1 ? i == kMiddleTable : i < level.countOfAvailableTables);
+  }
+  SetStartLevelData(CurrentLevel().countOfAvailableTables);
+}
+
+void TablesSystem::SetStartLevelData(int countOfAvailableTables) {
+  for (int i = 0; i < kTableCount; ++i) {
+    tables[i]->SetTableAvailability(CurrentLevel().level == 1 ? i == kMiddleTable : i < countOfAvailableTables);
   }
 }
 

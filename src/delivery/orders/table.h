@@ -16,6 +16,7 @@ class TableController : public Component {
   TableController();
 
   void SetTableAvailability(bool inUse);
+  void HideAndShowOrderTable(bool status) { tablePanel_.SetActive(status); }
   CustomerController& SetCustomerAndOrder(int kind);
   void SetOrderContentsToTable(const std::vector<OrderContents>& lines);
   void HidePotAndFlowerAfterCompletionOrder();
@@ -43,6 +44,8 @@ class TableController : public Component {
     ParticleSystem* sparkles;
   };
 
+  /// Lays out one mat for each line of the order.
+  void SetAlignment(int orderCount);
   /// Sounds and shows the outcome of a drop, and tells whether it was taken.
   bool Present(const DropResult& result, const char* sound);
 
@@ -62,6 +65,7 @@ class TablesSystem : public Component {
 
   explicit TablesSystem(Object& parent);
 
+  void SetStartLevelData(int countOfAvailableTables);
   /// Reserves the first free table; null when there is none.
   TableController* ReturnFreeTable();
   /// Whether every table in use is free.

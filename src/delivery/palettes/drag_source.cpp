@@ -27,7 +27,7 @@ DragSource::DragSource()
   auto& touch = object().Add<Touchable>();
   touch.dragBegan.Connect(this, &DragSource::BeginDrag);
   touch.dragged.Connect(this, [this](const Pointer& pointer) {
-    if (itemInstance_) itemInstance_->SetCanvasPosition(pointer.position - grip_);
+    if (spawnItem_) itemInstance_->SetCanvasPosition(pointer.position - grip_);
   });
   touch.dragEnded.Connect(this, &DragSource::EndDrag);
 }
@@ -39,14 +39,9 @@ void DragSource::SetUnLockStatus(bool unlocked) {
   cell_.color = unlocked ? Color{} : kLockedTint;
 }
 
-void DragSource::StartCooldown(float seconds) {
-  cooldownTime_ = seconds;
-  readyAt_ = Time::now() + seconds;
-}
-
 void DragSource::Update() {
   cooldownImage_.object().SetActive(!isReady());
-  if (!isReady()) cooldownImage_.fill = static_cast<float>(readyAt_ - Time::now()) / cooldownTime_;
+  cooldownImage_.fill = cooldown_.shareLeft();
 }
 
 void DragSource::OnDisable() {
@@ -63,10 +58,12 @@ void DragSource::OnFocus(bool focused) {
 void DragSource::DestroyItemInstance() {
   if (itemInstance_) Destroy(*itemInstance_);
   itemInstance_ = nullptr;
+  spawnItem_ = false;
 }
 
 void DragSource::BeginDrag(const Pointer& pointer) {
-  if (!enabled() || !isUnlocked_ || !isReady() || itemInstance_ || !MayDrag()) return;
+  if (!enabled() || !isUnlocked_ || !isReady() || spawnItem_ || !MayDrag()) return;
+  spawnItem_ = true;
   const BuildScope building;
   itemInstance_ = Scenes::Get().active()->AddChild("itemInstance", object().CanvasPosition());
   itemInstance_->order = LevelOrder::kDragged;
@@ -75,7 +72,7 @@ void DragSource::BeginDrag(const Pointer& pointer) {
 }
 
 void DragSource::EndDrag() {
-  if (const Handle<Object> copy = std::exchange(itemInstance_, nullptr)) Drop(*copy);
+  if (std::exchange(spawnItem_, false)) Drop(*itemInstance_);
 }
 
 }  // namespace pg::FlowerDelivery

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "delivery/palettes/cooldown.h"
 #include "engine/engine.h"
 
 namespace pg::FlowerDelivery {
@@ -11,12 +12,11 @@ class DragSource : public Component {
   DragSource();
 
   void SetUnLockStatus(bool unlocked);
-  /// The cell cannot be dragged until this much game time has passed, whether it is shown meanwhile or not.
-  void StartCooldown(float seconds);
+  /// Removes the last copy, whether it is in hand or at work.
   void DestroyItemInstance();
 
   bool isUnlocked() const { return isUnlocked_; }
-  bool isReady() const { return Time::now() >= readyAt_; }
+  bool isReady() const { return !cooldown_.running(); }
 
  protected:
   virtual bool MayDrag() const { return true; }
@@ -30,6 +30,9 @@ class DragSource : public Component {
   void OnDisable() override;
   void OnFocus(bool focused) override;
 
+  /// The cell cannot be dragged while it runs.
+  Cooldown cooldown_;
+
  private:
   void BeginDrag(const Pointer& pointer);
   void EndDrag();
@@ -40,8 +43,8 @@ class DragSource : public Component {
   Image& cooldownImage_;
   Handle<Object> itemInstance_;
   Vec2 grip_;
-  double readyAt_ = 0;
-  float cooldownTime_ = 0;
+  /// The copy is in hand.
+  bool spawnItem_ = false;
   bool isUnlocked_ = false;
 };
 

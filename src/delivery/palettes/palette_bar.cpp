@@ -4,7 +4,6 @@
 
 #include "delivery/art.h"
 #include "delivery/data/level_loader.h"
-#include "delivery/delivery_events.h"
 #include "delivery/tutorials/lessons.h"
 #include "frame/audio_manager.h"
 #include "frame/kit/kit.h"
@@ -46,18 +45,23 @@ Sprite TabIcon(Palette palette) {
   return palette == Palette::Pots ? PotSprite(0) : PaintSprite(0);
 }
 
+LockItemController& AddEntry(Object& cell, Palette palette, int item, const SeedsSystem& seeds,
+                             const FieldsSystem& fields) {
+  if (palette == Palette::Seeds) return cell.Add<SeedsController>(item, seeds, fields);
+  if (palette == Palette::Pots) return cell.Add<FlowerPotItemController>(item);
+  return cell.Add<PaintController>(item);
+}
+
 }  // namespace
 
-OrderItemController::OrderItemController(Palette palette, const std::vector<int>& availableItems,
-                                         const FieldsSystem& fields) {
+OrderItemController::OrderItemController(Palette palette, const SeedsSystem& seeds, const FieldsSystem& fields) {
   const PaletteInfo& info = InfoOf(palette);
   Object& view = object().AddChild("view", {}, {kEntryPitch * kEntriesInView + 10, kEntrySize.y + 10});
   view.clipsChildren = true;
   strip_ = &view.AddChild(info.name);
   for (int i = 0; i < info.itemCount; ++i) {
     const Vec2 position{kEntryPitch * static_cast<float>(2 * i + 1 - kEntriesInView) / 2, 0};
-    items.push_back(&strip_->AddChild("entry", position, kEntrySize).Add<LockItemController>(palette, i, fields));
-    items.back()->SetUnLockStatus(std::ranges::count(availableItems, i) > 0);
+    items.push_back(&AddEntry(strip_->AddChild("entry", position, kEntrySize), palette, i, seeds, fields));
   }
 
   leftBtn_ = &ui::IconButton(object(), "leftBtn", "ui/back", {-478, 0}, 120, ui::Tone::Orange);
@@ -65,9 +69,13 @@ OrderItemController::OrderItemController(Palette palette, const std::vector<int>
   rightBtn_->icon.object().rotation = 180;
   leftBtn_->clicked.Connect(this, &OrderItemController::MoveLeft);
   rightBtn_->clicked.Connect(this, &OrderItemController::MoveRight);
+}
+
+void OrderItemController::SetStartItemInfo(const std::vector<int>& availableItems) {
+  for (const int item : availableItems) items[item]->SetUnLockStatus(true);
   const bool offersMore = std::ranges::any_of(availableItems, [](int item) { return item >= kEntriesInView; });
   for (auto* button : {leftBtn_, rightBtn_}) button->object().SetActive(offersMore);
-  const int hidden = info.itemCount - kEntriesInView;
+  const int hidden = static_cast<int>(items.size()) - kEntriesInView;
   endX_ = -kEntryPitch * static_cast<float>(hidden);
   const bool allAtTheEnd = offersMore && std::ranges::min(availableItems) >= hidden;
   strip_->position.x = allAtTheEnd ? endX_ : 0;
@@ -100,12 +108,13 @@ TabMenuController::TabMenuController(Palette palette, bool open)
   clicked.Connect(this, ButtonClickAudio::PlayButtonClick);
 }
 
-void TabMenuController::SetSelected(bool selected) {
+void TabMenuController::SetActiveTab(bool selected) {
   background_.sprite = LoadSprite(selected ? "delivery/cell" : "ui/tab");
   caption_.color = selected ? kActiveColor : kNotActiveColor;
 }
 
 PaletteBar::PaletteBar(const FieldsSystem& fields) {
+  const auto& seeds = object().Add<SeedsSystem>();
   ui::Picture(object(), "tray", "delivery/tray", {0, kTrayY}).object().order = 1;
   for (int i = 0; i < kPaletteCount; ++i) {
     const auto palette = static_cast<Palette>(i);
@@ -114,25 +123,20 @@ PaletteBar::PaletteBar(const FieldsSystem& fields) {
     tabs_[i] = &object()
                     .AddChild(kPalettes[i].tabName, tabPosition, kTabSize)
                     .Add<TabMenuController>(palette, !available.empty());
-    tabs_[i]->clicked.Connect(this, [this, palette] { Select(palette); });
-    panels_[i] = &object().AddChild("panel", {0, kStripY}).Add<OrderItemController>(palette, available, fields);
+    tabs_[i]->clicked.Connect(this, [this, palette] { SetActivePanel(palette); });
+    panels_[i] = &object().AddChild("panel", {0, kStripY}).Add<OrderItemController>(palette, seeds, fields);
+    panels_[i]->SetStartItemInfo(available);
     panels_[i]->object().order = 1;
   }
-  Select(Palette::Seeds);
+  SetActivePanel(Palette::Seeds);
 }
 
-void PaletteBar::OnEnable() { Listen(DeliveryEvents::SeedCooldown, &PaletteBar::SetCooldownToSeeds); }
-
-void PaletteBar::Select(Palette palette) {
+void PaletteBar::SetActivePanel(Palette palette) {
   for (int i = 0; i < kPaletteCount; ++i) {
     const bool selected = i == static_cast<int>(palette);
-    tabs_[i]->SetSelected(selected);
+    tabs_[i]->SetActiveTab(selected);
     panels_[i]->object().SetActive(selected);
   }
-}
-
-void PaletteBar::SetCooldownToSeeds(int seedIndex) {
-  panel(Palette::Seeds).items[seedIndex]->StartCooldown(UpgradeValue(Upgrade::SeedsCooldown));
 }
 
 void PaletteBar::DeleteItemInstances() {

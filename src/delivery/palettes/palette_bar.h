@@ -9,11 +9,16 @@
 
 namespace pg::FlowerDelivery {
 
+enum class Palette { Seeds, Pots, Paints };
+inline constexpr int kPaletteCount = 3;
+
 /// The entries of one palette on a strip, which two buttons slide when it is longer than its window.
 class OrderItemController : public Component {
  public:
-  OrderItemController(Palette palette, const std::vector<int>& availableItems, const FieldsSystem& fields);
+  OrderItemController(Palette palette, const SeedsSystem& seeds, const FieldsSystem& fields);
 
+  /// Unlocks what the level offers, and shows the end of the strip when all of it is there.
+  void SetStartItemInfo(const std::vector<int>& availableItems);
   void MoveLeft() { SlideTo(false); }
   void MoveRight() { SlideTo(true); }
   void DeleteItemInstance();
@@ -25,7 +30,7 @@ class OrderItemController : public Component {
   void ShowWayBack(bool atEnd);
 
   Object* strip_;
-  float endX_;
+  float endX_ = 0;
   ui::GlossyButton* leftBtn_;
   ui::GlossyButton* rightBtn_;
 };
@@ -36,7 +41,7 @@ class TabMenuController : public Button {
   /// A tab that is not open shows a lock and cannot be pressed.
   TabMenuController(Palette palette, bool open);
 
-  void SetSelected(bool selected);
+  void SetActiveTab(bool selected);
   /// Tutorials hold tabs back.
   void SetUsable(bool usable) { interactable = isOpen_ && usable; }
 
@@ -57,12 +62,8 @@ class PaletteBar : public Component {
   bool IsShowing(Palette palette) const { return panel(palette).object().active(); }
   void DeleteItemInstances();
 
- protected:
-  void OnEnable() override;
-
  private:
-  void Select(Palette palette);
-  void SetCooldownToSeeds(int seedIndex);
+  void SetActivePanel(Palette palette);
 
   std::array<TabMenuController*, kPaletteCount> tabs_{};
   std::array<OrderItemController*, kPaletteCount> panels_{};

@@ -2,6 +2,7 @@
 
 #include "core/constants_values.h"
 #include "delivery/art.h"
+#include "delivery/data/level_loader.h"
 #include "delivery/delivery_events.h"
 #include "delivery/layers.h"
 #include "delivery/orders/table.h"
@@ -13,40 +14,57 @@ namespace pg::FlowerDelivery {
 
 bool LockItemController::MayDrag() const { return !IsDue(Lesson::Rake) && (itemIndex_ == 0 || IsDone(Lesson::First)); }
 
-void LockItemController::AddPicture(Object& parent) const {
-  switch (palette_) {
-    case Palette::Seeds: AddSeedPacket(parent, itemIndex_); break;
-    case Palette::Pots: ui::Picture(parent, "pot", PotSprite(itemIndex_), {}, {156, 140}); break;
-    case Palette::Paints: ui::Picture(parent, "paint", PaintSprite(itemIndex_)); break;
-  }
-}
-
 void LockItemController::Drop(Object& copy) {
-  const Vec2 point = copy.CanvasPosition();
-  Destroy(copy);
-  const bool landed = palette_ == Palette::Seeds ? PlantAt(point) : PutOnTableAt(point);
-  if (!landed) PlaySound(ConstantsValues::wrongStep);
+  if (!PutAt(copy.CanvasPosition())) PlaySound(ConstantsValues::wrongStep);
+  DestroyItemInstance();
 }
 
-bool LockItemController::PlantAt(Vec2 point) const {
+void SeedsSystem::OnEnable() { Listen(DeliveryEvents::SeedCooldown, &SeedsSystem::SetCooldownToSeeds); }
+
+void SeedsSystem::SetCooldownToSeeds(int seedIndex) {
+  seedsCooldowns[seedIndex] = Cooldown(UpgradeValue(Upgrade::SeedsCooldown));
+  DeliveryEvents::InvokeShowingCooldown(seedIndex);
+}
+
+void SeedsController::OnEnable() {
+  Listen(DeliveryEvents::ShowCooldown, &SeedsController::StartCooldown);
+  StartCooldown(itemIndex_);
+}
+
+void SeedsController::StartCooldown(int seedIndex) {
+  if (seedIndex != itemIndex_) return;
+  cooldown_ = seedsSystem_.seedsCooldowns[seedIndex];
+  Update();
+}
+
+void SeedsController::AddPicture(Object& parent) const { AddSeedPacket(parent, itemIndex_); }
+
+bool SeedsController::PutAt(Vec2 point) const {
   auto* bed = TargetAt<FieldPotController>(point, kBedLayer);
   if (!bed || !bed->IsFree()) return false;
-  if (IsDue(Lesson::First) && bed != fields_.fields.front()) return false;
+  if (IsDue(Lesson::First) && bed != fieldsSystem_.fields.front()) return false;
   bed->SpawnSprout(itemIndex_);
-  if (IsDue(Lesson::WateringCan)) DeliveryEvents::FirstStepWateringCanTut.Emit();
-  if (IsDue(Lesson::Spray)) DeliveryEvents::FirstStepSprayTut.Emit();
+  if (IsDue(Lesson::WateringCan)) DeliveryEvents::InvokeFirstWateringCanTut();
+  if (IsDue(Lesson::Spray)) DeliveryEvents::InvokeFirstStepSprayTut();
   return true;
 }
 
-bool LockItemController::PutOnTableAt(Vec2 point) const {
+void FlowerPotItemController::AddPicture(Object& parent) const {
+  ui::Picture(parent, "pot", PotSprite(itemIndex_), {}, {156, 140});
+}
+
+bool FlowerPotItemController::PutAt(Vec2 point) const {
   auto* table = TargetAt<TableController>(point, kTableLayer);
-  if (!table) return false;
-  if (palette_ == Palette::Pots) {
-    table->SetPotToOrder(itemIndex_);
-  } else {
-    table->SetPotColorToOrder(itemIndex_);
-  }
-  return true;
+  if (table) table->SetPotToOrder(itemIndex_);
+  return table != nullptr;
+}
+
+void PaintController::AddPicture(Object& parent) const { ui::Picture(parent, "paint", PaintSprite(itemIndex_)); }
+
+bool PaintController::PutAt(Vec2 point) const {
+  auto* table = TargetAt<TableController>(point, kTableLayer);
+  if (table) table->SetPotColorToOrder(itemIndex_);
+  return table != nullptr;
 }
 
 }  // namespace pg::FlowerDelivery

@@ -33,7 +33,7 @@ struct ToolInfo {
   const char* art;
   const char* sound;
   Lesson lesson;
-  Signal<>& lessonStep;
+  void (*invokeLessonStep)();
   Upgrade cooldown;
   FieldsSystem::Test accepts;
   void (FieldPotController::*effect)();
@@ -51,16 +51,16 @@ const ToolInfo& InfoOf(Tool tool) {
        "delivery/watering_can",
        ConstantsValues::wateringCanSound,
        Lesson::WateringCan,
-       DeliveryEvents::SecondStepWateringCanTut,
+       DeliveryEvents::InvokeSecondWateringCanTut,
        Upgrade::WateringCan,
-       &Bed::IsThirsty,
+       &Bed::CheckExistingFlower,
        &Bed::WaterFlower,
        {{100, -130}, Pour, "delivery/drop", {}, {-70, 24}, {-170, -120}, 700}},
       {"rake",
        "delivery/rake",
        ConstantsValues::rakeSound,
        Lesson::Rake,
-       DeliveryEvents::SecondStepRakeTut,
+       DeliveryEvents::InvokeSecondStepRakeTut,
        Upgrade::Rake,
        &Bed::isWeed,
        &Bed::CleanWeed,
@@ -69,7 +69,7 @@ const ToolInfo& InfoOf(Tool tool) {
        "delivery/spray",
        ConstantsValues::spraySound,
        Lesson::Spray,
-       DeliveryEvents::SecondStepSprayTut,
+       DeliveryEvents::InvokeSecondStepSprayTut,
        Upgrade::Spray,
        &Bed::CheckBuggedFlower,
        &Bed::CleanBugs,
@@ -94,18 +94,18 @@ void InventoryToolController::Drop(Object& copy) {
     PlaySound(ConstantsValues::wrongStep);
     return Destroy(copy);
   }
-  if (IsDue(info.lesson)) info.lessonStep.Emit();
+  if (IsDue(info.lesson)) info.invokeLessonStep();
   (bed->*info.effect)();
-  StartCooldown(CooldownLength());
-  PlayUse(copy, *bed);
+  StartCooldown();
+  StartUse(copy, *bed);
 }
 
-float InventoryToolController::CooldownLength() const {
-  if (tool_ == Tool::Rake && CurrentLevel().weedPossibility == 0) return 0;
-  return UpgradeValue(InfoOf(tool_).cooldown);
+void InventoryToolController::StartCooldown() {
+  const bool onlyTutorialWeeds = tool_ == Tool::Rake && CurrentLevel().weedPossibility == 0;
+  cooldown_ = Cooldown(onlyTutorialWeeds ? 0 : UpgradeValue(InfoOf(tool_).cooldown));
 }
 
-void InventoryToolController::PlayUse(Object& copy, const FieldPotController& bed) {
+void InventoryToolController::StartUse(Object& copy, const FieldPotController& bed) {
   const ToolMotion& motion = InfoOf(tool_).motion;
   PlaySound(InfoOf(tool_).sound);
   MoveToCanvas(copy, bed.object().CanvasPosition() + motion.place, kUseSeconds / 6);
@@ -140,7 +140,7 @@ LevelInventoryToolController::LevelInventoryToolController(Object& parent) {
   }
 }
 
-void LevelInventoryToolController::SetRakeAndWateringCanUsable(bool usable) {
+void LevelInventoryToolController::BlockRakeAndWateringCanForSprayTutorial(bool usable) {
   for (const Tool tool : {Tool::Rake, Tool::WateringCan}) Of(tool).SetEnabled(usable);
 }
 

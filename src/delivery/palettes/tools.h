@@ -24,8 +24,8 @@ class InventoryToolController : public DragSource {
   void Drop(Object& copy) override;
 
  private:
-  float CooldownLength() const;
-  void PlayUse(Object& copy, const FieldPotController& bed);
+  void StartCooldown();
+  void StartUse(Object& copy, const FieldPotController& bed);
 
   Tool tool_;
 };
@@ -36,7 +36,8 @@ class LevelInventoryToolController : public Component {
   explicit LevelInventoryToolController(Object& parent);
 
   InventoryToolController& Of(Tool tool) const { return *tools_[static_cast<int>(tool)]; }
-  void SetRakeAndWateringCanUsable(bool usable);
+  /// True frees them again.
+  void BlockRakeAndWateringCanForSprayTutorial(bool usable);
   void DestroyInstances();
 
  private:

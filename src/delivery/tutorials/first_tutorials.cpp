@@ -12,11 +12,13 @@ namespace pg::FlowerDelivery {
 namespace {
 
 constexpr float kPauseAfterPlanting = 2;
+/// Over the beds and the tools that a beginner has not opened yet.
+const Rect kCaption = Rect::Around({272, 420}, {510, 330});
 
 /// A tutorial that leads through the level's first order, holding back the tabs that are not needed yet.
 class OrderTutorial : public TutorialSteps {
  protected:
-  explicit OrderTutorial(const LevelScene& level) : TutorialSteps(level.tutorialParent), level_(level) {}
+  explicit OrderTutorial(const LevelScene& level) : TutorialSteps(level.tutorialParent, kCaption), level_(level) {}
 
   TabMenuController& Tab(Palette palette) const { return level_.palettes.tab(palette); }
   Object& Table() const { return level_.tables.tables[TablesSystem::kMiddleTable]->tablePanel(); }
@@ -44,7 +46,7 @@ class DeliveryTutorialSystem : public OrderTutorial {
  public:
   explicit DeliveryTutorialSystem(const LevelScene& level) : OrderTutorial(level) {
     Tab(Palette::Pots).clicked.Connect(this, [] {
-      if (IsDue(Lesson::First)) DeliveryEvents::SetFourthTutorialStep.Emit();
+      if (IsDue(Lesson::First)) DeliveryEvents::InvokeFourthTutorialStep();
     });
   }
 
@@ -113,7 +115,8 @@ class DeliveryTutorialSystem : public OrderTutorial {
   }
 
   void SetSixthTutorial() {
-    if (Reach(6)) ShowDragStep("sixthTut", "delivery_tut_serve", *Bed().plant()->object().parent(), Table());
+    if (Reach(6))
+      ShowDragStep("sixthTut", "delivery_tut_serve", *Bed().ReturnFlowerInField()->object().parent(), Table());
   }
 
   void SetSeventhTutorial() {
@@ -128,10 +131,10 @@ class PaintTutorialController : public OrderTutorial {
  public:
   explicit PaintTutorialController(const LevelScene& level) : OrderTutorial(level) {
     Tab(Palette::Pots).clicked.Connect(this, [] {
-      if (IsDue(Lesson::Paint)) DeliveryEvents::SecondStepPaintTut.Emit();
+      if (IsDue(Lesson::Paint)) DeliveryEvents::InvokeSecondStepPaintTut();
     });
     Tab(Palette::Paints).clicked.Connect(this, [] {
-      if (IsDue(Lesson::Paint)) DeliveryEvents::FourthStepPaintTut.Emit();
+      if (IsDue(Lesson::Paint)) DeliveryEvents::InvokeFourthStepPaintTut();
     });
   }
 

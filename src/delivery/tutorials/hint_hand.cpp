@@ -34,20 +34,27 @@ void SoftTutorialController::CheckOrder() {
   const TableController* table = level_.tables.ReturnAvailableTable();
   const std::optional<OrderContents> line = table ? table->order().ReturnUncompletedOrder() : std::nullopt;
   if (!line) return;
-  // There is one hand, so the plant that is wanted goes before those that are not.
-  const FieldPotController* wanted = nullptr;
+  if (!level_.fields.First(&FieldPotController::isBusy)) return PlantFlowerTutorial(line->flowerIndex);
   for (const FieldPotController* bed : level_.fields.fields) {
-    if (!bed->isBusy() || bed->plant()->flowerIndex != line->flowerIndex) continue;
-    if (!wanted || bed->CheckFlowerReadyToMove()) wanted = bed;
+    const Plant* plant = bed->ReturnFlowerInField();
+    if (!plant) continue;
+    if (plant->flowerIndex != line->flowerIndex) {
+      PlantFlowerTutorial(line->flowerIndex);
+    } else if (!table->order().CheckUncompletedOrder()) {
+      PotTutorial(line->potIndex, *table);
+    } else if (bed->CheckFlowerReadyToMove()) {
+      DragFlowerTutorial(*plant, *table);
+    }
   }
-  if (!wanted) {
-    PlantFlowerTutorial(line->flowerIndex);
-  } else if (!table->order().PotAwaitsFlower()) {
-    Bring(Palette::Pots, line->potIndex, table->tablePanel());
-  } else if (wanted->CheckFlowerReadyToMove()) {
-    hand_.Drag(wanted->plant()->object().CanvasPosition(), table->tablePanel());
-    ShowHand();
-  }
+}
+
+void SoftTutorialController::PotTutorial(int pot, const TableController& table) {
+  Bring(Palette::Pots, pot, table.tablePanel());
+}
+
+void SoftTutorialController::DragFlowerTutorial(const Plant& flower, const TableController& table) {
+  hand_.Drag(flower.object().CanvasPosition(), table.tablePanel());
+  ShowHand();
 }
 
 void SoftTutorialController::PlantFlowerTutorial(int flower) {

@@ -16,6 +16,8 @@ class SoftTutorialController : public Component {
  private:
   void CheckOrder();
   void PlantFlowerTutorial(int flower);
+  void PotTutorial(int pot, const TableController& table);
+  void DragFlowerTutorial(const Plant& flower, const TableController& table);
   /// Drags the entry to the target, or taps the palette's tab while the entry is out of sight.
   void Bring(Palette palette, int item, Object& target);
   void ShowHand();

@@ -11,6 +11,9 @@ namespace {
 
 using Bed = FieldPotController;
 
+/// Over the fronts of the counters.
+const Rect kCaption = Rect::Around({0, -124}, {980, 170});
+
 struct ToolLesson {
   Tool tool;
   Lesson lesson;
@@ -27,7 +30,7 @@ struct ToolLesson {
 
 const std::array<ToolLesson, kToolCount> kToolLessons{{
     {Tool::WateringCan, Lesson::WateringCan, &DeliveryEvents::FirstStepWateringCanTut,
-     &DeliveryEvents::SecondStepWateringCanTut, 1, &Bed::IsThirsty, "WateringCan", "delivery_tut_water",
+     &DeliveryEvents::SecondStepWateringCanTut, 1, &Bed::CheckExistingFlower, "WateringCan", "delivery_tut_water",
      "delivery_tut_water_done"},
     {Tool::Rake, Lesson::Rake, nullptr, &DeliveryEvents::SecondStepRakeTut, 0.75f, &Bed::isWeed, "Rake",
      "delivery_tut_rake", "delivery_tut_rake_done"},
@@ -40,7 +43,7 @@ const std::array<ToolLesson, kToolCount> kToolLessons{{
 class InventoryBoostersTutorialController : public TutorialSteps {
  public:
   InventoryBoostersTutorialController(const LevelScene& level, const ToolLesson& lesson)
-      : TutorialSteps(level.tutorialParent), level_(level), lesson_(lesson) {}
+      : TutorialSteps(level.tutorialParent, kCaption), level_(level), lesson_(lesson) {}
 
  protected:
   void OnEnable() override {
@@ -68,7 +71,7 @@ class InventoryBoostersTutorialController : public TutorialSteps {
       if (Bed* free = level_.fields.First(&Bed::IsFree); free && !FindBed()) free->SpawnWeed();
       level_.tools.Of(Tool::Rake).tutorialBed = FindBed();
     } else if (lesson_.tool == Tool::Spray) {
-      level_.tools.SetRakeAndWateringCanUsable(false);
+      level_.tools.BlockRakeAndWateringCanForSprayTutorial(false);
       if (Bed* planted = level_.fields.First(&Bed::isBusy); planted && !FindBed()) planted->SpawnBug();
     }
     delay_ = After(lesson_.delay, [this] { Point(); });
@@ -85,7 +88,7 @@ class InventoryBoostersTutorialController : public TutorialSteps {
     delay_.Stop();
     bed_ = nullptr;
     level_.tools.Of(lesson_.tool).tutorialBed = nullptr;
-    level_.tools.SetRakeAndWateringCanUsable(true);
+    level_.tools.BlockRakeAndWateringCanForSprayTutorial(true);
     HideStep();
   }
 

@@ -5,12 +5,7 @@
 namespace pg::FlowerDelivery {
 namespace {
 
-/// Over the last row of beds, which is the last to be opened.
-constexpr Vec2 kCaptionPosition{-80, 470};
-constexpr Vec2 kCaptionSize{860, 200};
 constexpr float kCaptionTextSize = 38;
-/// Where the caption goes when the hand points at that row.
-constexpr float kRaisedCaptionY = 110;
 constexpr float kLastStepSeconds = 4;
 
 }  // namespace
@@ -26,7 +21,7 @@ Object& TutorialSteps::BeginStep(std::string name) {
 }
 
 void TutorialSteps::ShowStep(std::string name, std::string_view key) {
-  ui::Caption(BeginStep(std::move(name)), key, kCaptionPosition, kCaptionSize).style.size = kCaptionTextSize;
+  ui::Caption(BeginStep(std::move(name)), key, caption_.center(), caption_.size()).style.size = kCaptionTextSize;
 }
 
 void TutorialSteps::ShowTapStep(std::string name, std::string_view key, Object& target) {
@@ -36,8 +31,6 @@ void TutorialSteps::ShowTapStep(std::string name, std::string_view key, Object& 
 
 void TutorialSteps::ShowDragStep(std::string name, std::string_view key, Object& from, Object& to) {
   ShowStep(std::move(name), key);
-  Object& caption = *step_->Find("caption");
-  if (to.CanvasPosition().y > kCaptionPosition.y - kCaptionSize.y / 2) caption.position.y = kRaisedCaptionY;
   ui::AddHand(*step_).Drag(from, to);
 }
 

@@ -14,7 +14,8 @@ bool CheckActiveTutorials(const Object& tutorialParent);
 /// The base of a tutorial in a level. It has at most one step on screen, so none can be left behind.
 class TutorialSteps : public Component {
  protected:
-  explicit TutorialSteps(Object& tutorialParent) : parent_(tutorialParent) {}
+  /// `caption` is where the words go: clear of the hand and of what it points at.
+  TutorialSteps(Object& tutorialParent, const Rect& caption) : parent_(tutorialParent), caption_(caption) {}
 
   /// Replaces the step on screen with an empty one.
   Object& BeginStep(std::string name);
@@ -27,6 +28,7 @@ class TutorialSteps : public Component {
 
  private:
   Object& parent_;
+  Rect caption_;
   Handle<Object> step_;
 };
 

@@ -14,6 +14,7 @@ class InventoryPanelController : public Component {
   static constexpr Vec2 kSize{850, 250};
   /// An upgrade has been bought, so what the other rows can afford has changed.
   static inline Signal<> updatePrice;
+  static void InvokeUpdatingInventoryPrice() { updatePrice.Emit(); }
 
   explicit InventoryPanelController(Upgrade upgrade);
 
@@ -28,16 +29,27 @@ class InventoryPanelController : public Component {
   void UpgradeInventory();
   void UpdateInventoryPanel();
   void SetDescription();
+  void SetDescriptionHeight();
+  void SetCurrentAndNextLevel(int level, int nextLevel);
   void SetPrice();
-  bool IsBlocked() const;
+
+  // The looks of the button.
+  void UnlockBtn();
+  void NotEnoughMoneyToBuy();
+  void BlockBtn();
+  void GetMaxInventory();
 
   Upgrade upgrade_;
   const UpgradeTrack& track_;
   Object* picture_;
   Label* descriptionText_;
-  Label* levelText_;
+  Label* currentLevelText_;
+  Object* arrowImage_;
+  Label* nextLevelText_;
+  Label* maxLevelText_;
   ui::GlossyButton* buyBtn_;
   Object* upgradeImage_;
+  Object* opensAt_;
 };
 
 }  // namespace pg::FlowerDelivery

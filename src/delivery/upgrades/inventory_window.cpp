@@ -17,6 +17,7 @@ namespace {
 constexpr std::array kRows{Upgrade::Fields,        Upgrade::SeedsGrowthTime,
                            Upgrade::SeedsCooldown, Upgrade::WateringCan,
                            Upgrade::Rake,          Upgrade::Spray};
+constexpr float kLockedAlpha = 0.5f;
 
 }  // namespace
 
@@ -43,7 +44,7 @@ void InventoryWindowController::OnEnable() {
   if (!IsDue(Lesson::Inventory)) return;
   SetScrollActive(false);
   Listen(DeliveryEvents::CloseBuyInventoryTut, [this] { SetScrollActive(true); });
-  DeliveryEvents::BuyInventoryTut.Emit();
+  DeliveryEvents::InvokeBuyingInventoryTut();
 }
 
 void InventoryWindowController::SetScrollActive(bool active) {
@@ -57,14 +58,11 @@ InventorySystem::InventorySystem(ui::GlossyButton& inventoryBtn, InventoryWindow
       inventoryWindow_(window.object()),
       inventoryTut_(hud.AddChild("inventoryTut")),
       buyInventoryTut_(overlay.AddChild("buyInventoryTut")) {
-  inventoryBtn.clicked.Connect(this, [this] {
-    inventoryTut_.Hide();
-    inventoryWindow_.Show();
-  });
-  ui::Caption(inventoryTut_, "delivery_tut_upgrades", {0, 560}, {860, 200}, ui::Tail::Down, -160);
+  inventoryBtn.clicked.Connect(this, &InventorySystem::ShowWindow);
+  ui::Caption(inventoryTut_, "delivery_tut_upgrades", {0, 520}, {860, 200}, ui::Tail::Down, -160);
   ui::AddHand(inventoryTut_).Tap(inventoryBtn.object());
   inventoryTut_.Hide();
-  ui::Caption(buyInventoryTut_, "delivery_tut_buy_bed", {-70, -150}, {760, 200}, ui::Tail::Up, 270);
+  ui::Caption(buyInventoryTut_, "delivery_tut_buy_bed", {0, -100}, {880, 236}, ui::Tail::Up, 200);
   ui::AddHand(buyInventoryTut_).Tap(window.fieldBuyBtn());
   buyInventoryTut_.Hide();
 }
@@ -76,13 +74,24 @@ void InventorySystem::OnEnable() {
 
 void InventorySystem::OnStart() {
   const bool hinted = IsDue(Lesson::Inventory) && Progress().UpgradesAreOpen();
-  inventoryBtn_.interactable = hinted || IsDone(Lesson::Inventory);
-  inventoryBtn_.object().alpha = inventoryBtn_.interactable ? 1 : 0.5f;
-  if (std::exchange(Progress().openInventory, false)) {
-    inventoryWindow_.Show();
-  } else {
-    inventoryTut_.SetActive(hinted);
-  }
+  MakeInventoryBtnActiveByParameter(hinted || IsDone(Lesson::Inventory));
+  inventoryTut_.SetActive(hinted);
+  OpenInventory();
+}
+
+void InventorySystem::MakeInventoryBtnActiveByParameter(bool status) {
+  inventoryBtn_.SetAvailable(status);
+  inventoryBtn_.icon.sprite = LoadSprite(status ? "delivery/upgrade" : "ui/lock");
+  inventoryBtn_.object().alpha = status ? 1 : kLockedAlpha;
+}
+
+void InventorySystem::OpenInventory() {
+  if (std::exchange(Progress().openInventory, false)) ShowWindow();
+}
+
+void InventorySystem::ShowWindow() {
+  inventoryTut_.Hide();
+  inventoryWindow_.Show();
 }
 
 }  // namespace pg::FlowerDelivery

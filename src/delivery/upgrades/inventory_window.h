@@ -36,6 +36,11 @@ class InventorySystem : public Component {
   void OnStart() override;
 
  private:
+  void MakeInventoryBtnActiveByParameter(bool status);
+  /// Shows the window if a level has asked for it on the way here.
+  void OpenInventory();
+  void ShowWindow();
+
   ui::GlossyButton& inventoryBtn_;
   Object& inventoryWindow_;
   Object& inventoryTut_;

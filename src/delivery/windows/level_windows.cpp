@@ -17,8 +17,9 @@ constexpr Vec2 kWideButton{600, 140};
 
 }  // namespace
 
-DeliveryWindowController::DeliveryWindowController(GameLogic& gameLogic, const ui::WindowOptions& options)
-    : gameLogic_(gameLogic), window_(ui::MakeWindow(object(), options)) {
+DeliveryWindowController::DeliveryWindowController(GameLogic& gameLogic, Vec2 size, ui::Tone tone)
+    : gameLogic_(gameLogic), window_(ui::MakeWindow(object(), {.size = size, .tone = tone, .blankRibbon = true})) {
+  ui::SetKey(*window_.title, "delivery_level", {std::to_string(CurrentLevel().level)});
   object().Add<PauseController>();
   window_.back->waitsForTutorial = false;
   window_.back->action = [this] { CloseWindowAndLoadLevelMap(); };
@@ -38,28 +39,35 @@ void DeliveryWindowController::CloseWindowAndLoadLevelMap() {
   SwitchToMap();
 }
 
+void DeliveryWindowController::LoadLevelMapAndOpenInventory() {
+  Progress().openInventory = true;
+  CloseWindowAndLoadLevelMap();
+}
+
 FailDeliveryTimerWindow::FailDeliveryTimerWindow(GameLogic& gameLogic)
-    : DeliveryWindowController(gameLogic,
-                               {.title = "delivery_time_up", .size = {880, 1080}, .tone = ui::Tone::Orange}) {
+    : DeliveryWindowController(gameLogic, {880, 1080}, ui::Tone::Orange) {
   Object& panel = window_.panel;
+  ui::SetKey(*window_.title, "delivery_time_up");
   const std::string seconds = std::to_string(kExtraTimeValue);
   ui::Rays(panel, {0, -240}, 480);
   ui::Wiggle(ui::Picture(panel, "clock", "ui/clock", {0, -250}, {250, 265}).object());
   ui::Text(panel, "extraTime", "+" + seconds, {130, -150}, {220, 110}, ui::kAmount.Sized(84));
   ui::LocalizedText(panel, "description", "delivery_time_up_text", {0, 10}, {700, 170}, ui::kBody, {seconds});
   auto& watchAdsBtn = ui::VideoButton(panel, "watchAdsBtn", "delivery_continue", {0, 205}, kWideButton);
-  watchAdsBtn.clicked.Connect(this, [this, &watchAdsBtn] {
-    PlayRewardedVideo(
-        this, {.reward = [this] { gameLogic_.ContinueGame(); }, .button = &watchAdsBtn, .singleTouchOnly = false});
-  });
+  watchAdsBtn.clicked.Connect(this, [this, &watchAdsBtn] { WatchAds(watchAdsBtn); });
   ui::TextButton(panel, "restartBtn", "delivery_restart", {0, 370}, kWideButton, ui::Tone::Orange)
       .clicked.Connect(this, [this] { RestartLevel(); });
+}
+
+void FailDeliveryTimerWindow::WatchAds(ui::GlossyButton& button) {
+  PlayRewardedVideo(this,
+                    {.reward = [this] { gameLogic_.ContinueGame(); }, .button = &button, .singleTouchOnly = false});
 }
 
 void FailDeliveryTimerWindow::OnEnable() { ReportToPublisher(LevelReport::Fail); }
 
 FailDeliveryWindow::FailDeliveryWindow(GameLogic& gameLogic)
-    : DeliveryWindowController(gameLogic, {.size = {880, 1080}, .blankRibbon = true}) {
+    : DeliveryWindowController(gameLogic, {880, 1080}, ui::Tone::Red) {
   Object& panel = window_.panel;
   ui::SetKey(*window_.title, "fail_title", {std::to_string(CurrentLevel().level)});
   ui::Picture(panel, "wilted", "delivery/wilted", {0, -255}, {350, 350});
@@ -69,29 +77,27 @@ FailDeliveryWindow::FailDeliveryWindow(GameLogic& gameLogic)
     RestartLevel();
   });
   const auto leaveKey = Progress().UpgradesAreOpen() ? "window_inventory_btn" : "pause_back_to_levelmap";
-  ui::TextButton(panel, "inventoryBtn", leaveKey, {0, 370}, kWideButton, ui::Tone::Blue)
-      .clicked.Connect(this, &FailDeliveryWindow::LoadLevelMapAndOpenInventory);
+  ui::TextButton(panel, "inventoryBtn", leaveKey, {0, 370}, kWideButton, ui::Tone::Blue).clicked.Connect(this, [this] {
+    Progress().UpgradesAreOpen() ? LoadLevelMapAndOpenInventory() : CloseWindowAndLoadLevelMap();
+  });
 }
 
 void FailDeliveryWindow::OnEnable() { ReportToPublisher(LevelReport::Fail); }
 
-void FailDeliveryWindow::LoadLevelMapAndOpenInventory() {
-  Progress().openInventory = Progress().UpgradesAreOpen();
-  CloseWindowAndLoadLevelMap();
-}
-
 DeliverySettingsController::DeliverySettingsController(GameLogic& gameLogic)
-    : DeliveryWindowController(gameLogic, {.size = {940, 940}, .tone = ui::Tone::Blue, .blankRibbon = true}) {
+    : DeliveryWindowController(gameLogic, {940, 1120}, ui::Tone::Blue) {
   Object& panel = window_.panel;
   window_.back->action = nullptr;
-  ui::SetKey(*window_.title, "delivery_level", {std::to_string(CurrentLevel().level)});
-  panel.AddChild("switches", {0, -162}).Add<AudioSwitches>(790);
-  ui::TextButton(panel, "restartBtn", "delivery_restart", {0, 125}, kWideButton, ui::Tone::Orange)
+  panel.AddChild("switches", {0, -245}).Add<AudioSwitches>(790);
+  ui::TextButton(panel, "continueBtn", "delivery_continue", {0, 50}, kWideButton).clicked.Connect(this, [this] {
+    object().Hide();
+  });
+  ui::TextButton(panel, "restartBtn", "delivery_restart", {0, 220}, kWideButton, ui::Tone::Orange)
       .clicked.Connect(this, [this] {
         gameLogic_.LogExitLevel("Exit");
         RestartLevel();
       });
-  ui::TextButton(panel, "returnToLevelMap", "pause_back_to_levelmap", {0, 290}, kWideButton, ui::Tone::Blue)
+  ui::TextButton(panel, "returnToLevelMap", "pause_back_to_levelmap", {0, 390}, kWideButton, ui::Tone::Blue)
       .clicked.Connect(this, [this] {
         gameLogic_.LogExitLevel("Exit");
         CloseWindowAndLoadLevelMap();

@@ -10,13 +10,15 @@ class GameLogic;
 /// The seconds that a continue adds.
 inline constexpr int kExtraTimeValue = 20;
 
-/// What the windows that interrupt a level share: game time stands still, and the player may restart or leave.
+/// The plain level window, on which the others build: titled with the level, it holds game time still and offers
+/// the ways out of the level.
 class DeliveryWindowController : public Component {
  protected:
-  DeliveryWindowController(GameLogic& gameLogic, const ui::WindowOptions& options);
+  DeliveryWindowController(GameLogic& gameLogic, Vec2 size, ui::Tone tone);
 
   void RestartLevel();
   void CloseWindowAndLoadLevelMap();
+  void LoadLevelMapAndOpenInventory();
 
   GameLogic& gameLogic_;
   const ui::Window window_;
@@ -29,6 +31,9 @@ class FailDeliveryTimerWindow : public DeliveryWindowController {
 
  protected:
   void OnEnable() override;
+
+ private:
+  void WatchAds(ui::GlossyButton& button);
 };
 
 /// The level is lost: offers another try, or the upgrades.
@@ -38,9 +43,6 @@ class FailDeliveryWindow : public DeliveryWindowController {
 
  protected:
   void OnEnable() override;
-
- private:
-  void LoadLevelMapAndOpenInventory();
 };
 
 /// The pause window, with the music and sound switches.
