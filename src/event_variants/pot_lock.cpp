@@ -1,6 +1,5 @@
 #include "event_variants/pot_lock.h"
 
-#include "core/constants_values.h"
 #include "core/saver.h"
 #include "frame/kit/kit.h"
 #include "garden/income/hard_currency.h"
@@ -51,7 +50,6 @@ void PotLock::IncreaseAdsCount() {
 
 void PotLock::Unlock() {
   SetOpened(true);
-  PlaySound(ConstantsValues::buySound);
   ui::Confetti(object(), {}).settings.speed = {300, 800};
   unlocked.Emit();
 }

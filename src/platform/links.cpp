@@ -1,6 +1,5 @@
 #include "platform/links.h"
 
-#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,16 +18,6 @@ bool OpenWithSystem(const std::string& url) {
   // The opener may live as long as the browser does.
   std::thread([child] { waitpid(child, nullptr, 0); }).detach();
   return true;
-}
-
-std::string EscapeUrl(std::string_view text) {
-  std::string result;
-  for (const unsigned char c : text) {
-    const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                       std::string_view("-._~").find(static_cast<char>(c)) != std::string_view::npos;
-    result += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
-  }
-  return result;
 }
 
 }  // namespace pg

@@ -20,7 +20,11 @@ void GamesServiceController::SignInAtStart() {
 }
 
 void GamesServiceController::SignIn() {
-  if (CheckIfUserLogged() || std::exchange(signingIn_, true)) return;
+  if (!CheckIfUserLogged()) AuthenticateUser();
+}
+
+void GamesServiceController::AuthenticateUser() {
+  if (std::exchange(signingIn_, true)) return;
   Service().Authenticate(Guard(this, [this](bool success) { SignInCallback(success); }));
 }
 

@@ -27,6 +27,8 @@ class GamesServiceController : public Singleton<GamesServiceController> {
   /// Signs in unless the last attempt failed or was declined.
   void SignInAtStart();
   void SignIn();
+  /// Asks the service for a sign-in, unless one is under way.
+  void AuthenticateUser();
   void SignOut();
   bool CheckIfUserLogged() const;
   bool LoadLogining() const;

@@ -33,7 +33,6 @@ TEST(TimeZone, EveryInstantSurvivesTheTripThroughLocalTimeWhenTheClocksChange) {
 TEST(Links, OnlyWebAndMailLinksReachTheSystem) {
   EXPECT_FALSE(OpenWithSystem("--help"));
   EXPECT_FALSE(OpenWithSystem("file:///etc/passwd"));
-  EXPECT_EQ(EscapeUrl("a b&c=ü"), "a%20b%26c%3D%C3%BC");
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "events/boosters/booster_window.h"
 
-#include "core/constants_values.h"
 #include "core/text/time_converter.h"
 #include "events/event_art.h"
 #include "garden/income/hard_currency.h"
@@ -98,7 +97,6 @@ void BoosterWindow::BuyForCrystals(const BoosterOffer& offer) {
   HardCurrency::instance->SpendHardCurrency(offer.price);
   booster_.Grant(offer);
   closeHook_.isBought = true;
-  PlaySound(ConstantsValues::buySound);
   GameAnalyticsController::LogBooster(offer.label);
   GameAnalyticsController::LogSpendHard(
       GameAnalyticsController::ReturnNameOfCurrentEvent().append(booster_.rules.spendSource), offer.price);

@@ -4,6 +4,7 @@
 
 #include "frame/kit/pictures.h"
 #include "frame/windows/close_windows_controller.h"
+#include "frame/windows/ui_manager_system.h"
 #include "frame/windows/window_spawn_animation.h"
 
 namespace pg::ui {
@@ -14,6 +15,15 @@ constexpr int kOrdersPerLayer = 3000;
 /// What is inside a window may use orders up to this.
 constexpr int kOrdersPerWindow = 100;
 constexpr float kWidestRibbon = 800;
+
+/// No ad comes between a window and the one that it gives way to, such as the shop.
+class InterstitialOnLeaving : public CloseWindowsController {
+ protected:
+  void OnDisable() override {
+    const UIManagerSystem* scene = UIManagerSystem::instance;
+    if (!scene || !scene->CheckIfAnyOfWindowIsActive()) CloseWindowsController::OnDisable();
+  }
+};
 
 }  // namespace
 
@@ -33,7 +43,7 @@ Window MakeWindow(Object& root, const WindowOptions& options) {
   } else {
     root.Add<WindowSpawnAnimationWithoutFadingBG>(panel);
   }
-  if (options.interstitial) root.Add<CloseWindowsController>();
+  if (options.interstitial) root.Add<InterstitialOnLeaving>();
 
   Window window{root, panel, nullptr, nullptr, nullptr};
   if (options.backKey) {

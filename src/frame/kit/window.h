@@ -20,7 +20,7 @@ struct WindowOptions {
   bool closeButton = true;
   /// Without it the key does nothing here, unless a component on the window takes it.
   bool backKey = true;
-  /// Asks for an interstitial whenever it closes.
+  /// Asks for an interstitial when it closes and leaves no other window open.
   bool interstitial = false;
   /// Without it the window pops up at once over a background that is dark from the start.
   bool fadeBackground = true;

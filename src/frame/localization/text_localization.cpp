@@ -1,5 +1,7 @@
 #include "frame/localization/text_localization.h"
 
+#include "frame/localization/languages.h"
+
 namespace pg {
 
 namespace {
@@ -46,6 +48,10 @@ void ImageLocalization::OnStart() {
 
 void ImageLocalization::Localize() {
   if (const Sprite sprite = LocalizationManager::GetSprite(name_)) object().Get<Image>()->sprite = sprite;
+}
+
+void ChangeLocalizationExample::ChangeLocalization() {
+  LocalizationManager::ChangeLocalization(LocalizationManager::Localization() == kEnglish ? kRussian : kEnglish);
 }
 
 }  // namespace pg

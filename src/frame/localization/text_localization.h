@@ -41,4 +41,9 @@ class ImageLocalization : public Component {
   std::string name_;
 };
 
+namespace ChangeLocalizationExample {
+/// Switches from English to Russian and from any other language to English, for trying a screen in both.
+void ChangeLocalization();
+}  // namespace ChangeLocalizationExample
+
 }  // namespace pg

@@ -16,14 +16,18 @@ AudioSwitches::AudioSwitches(float width)
                           AudioManager::instance->onMusicVolume)),
       soundVolume_(AddRow("soundVolume", "ui/sound", "settings_sound", {0, kRowPitch / 2}, width,
                           AudioManager::instance->onSoundVolume)) {
-  musicVolume_.toggle.changed.Connect(this, [this](bool on) {
-    AudioManager::instance->SetMusicOn(on);
-    CheckIfMusicTurnOn();
-  });
-  soundVolume_.toggle.changed.Connect(this, [this](bool on) {
-    AudioManager::instance->SetSoundOn(on);
-    CheckIfMusicTurnOn();
-  });
+  musicVolume_.toggle.changed.Connect(this, &AudioSwitches::ChangeMusicSliderValue);
+  soundVolume_.toggle.changed.Connect(this, &AudioSwitches::ChangeSoundSliderValue);
+  CheckIfMusicTurnOn();
+}
+
+void AudioSwitches::ChangeMusicSliderValue(bool on) {
+  AudioManager::instance->SetMusicOn(on);
+  CheckIfMusicTurnOn();
+}
+
+void AudioSwitches::ChangeSoundSliderValue(bool on) {
+  AudioManager::instance->SetSoundOn(on);
   CheckIfMusicTurnOn();
 }
 

@@ -19,6 +19,8 @@ class AudioSwitches : public Component {
     Label& state;
   };
   Row AddRow(std::string name, std::string_view icon, std::string_view key, Vec2 at, float width, bool on);
+  void ChangeMusicSliderValue(bool on);
+  void ChangeSoundSliderValue(bool on);
 
   Row musicVolume_;
   Row soundVolume_;

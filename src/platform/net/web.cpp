@@ -10,10 +10,16 @@
 namespace pg {
 namespace {
 
-bool AnyInterfaceIsConnected() {
+bool SystemIsConnected() {
   ifaddrs* first = nullptr;
   if (getifaddrs(&first) != 0) return false;
   const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> interfaces(first, freeifaddrs);
+  return AnyInterfaceIsConnected(first);
+}
+
+}  // namespace
+
+bool AnyInterfaceIsConnected(const ifaddrs* first) {
   for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
     const bool running = (entry->ifa_flags & IFF_RUNNING) && !(entry->ifa_flags & IFF_LOOPBACK);
     const int family = entry->ifa_addr ? entry->ifa_addr->sa_family : AF_UNSPEC;
@@ -22,12 +28,10 @@ bool AnyInterfaceIsConnected() {
   return false;
 }
 
-}  // namespace
-
 bool Web::IsReachable() const {
   if (options_.reachable) return *options_.reachable;
   const bool allLocal = options_.remoteConfigUrl.empty() && options_.backendHost.empty();
-  return allLocal || AnyInterfaceIsConnected();
+  return allLocal || SystemIsConnected();
 }
 
 void Web::Get(const Owner* owner, std::string url, std::chrono::milliseconds timeout,

@@ -8,7 +8,12 @@
 #include "platform/net/http.h"
 #include "platform/services/outside_options.h"
 
+struct ifaddrs;
+
 namespace pg {
+
+/// Whether the system's list of interfaces has one, other than the loopback, that is running and has an address.
+bool AnyInterfaceIsConnected(const ifaddrs* first);
 
 /// The network as the main thread sees it.
 class Web {

@@ -49,7 +49,7 @@ class PublisherAnalytics {
 
   virtual void GameStart() = 0;
   /// `collection` names the mode, such as "Flower" or "Delivery".
-  virtual void ReportLevel(LevelReport report, int level, int attempt, std::string_view collection) = 0;
+  virtual void ReportLevel(LevelReport report, int level, int attempt, int score, std::string_view collection) = 0;
   virtual void HideDebugOverlay() = 0;
 };
 

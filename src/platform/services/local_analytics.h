@@ -32,7 +32,7 @@ class LocalPublisherAnalytics : public PublisherAnalytics {
   explicit LocalPublisherAnalytics(AnalyticsJournal& journal) : journal_(journal) {}
 
   void GameStart() override;
-  void ReportLevel(LevelReport report, int level, int attempt, std::string_view collection) override;
+  void ReportLevel(LevelReport report, int level, int attempt, int score, std::string_view collection) override;
   void HideDebugOverlay() override {}
 
  private:

@@ -1,7 +1,5 @@
 #include "progression/reset/reset_window.h"
 
-#include "core/constants_values.h"
-#include "frame/audio_manager.h"
 #include "frame/kit/kit.h"
 #include "progression/reset/reset_progress_controller.h"
 
@@ -47,7 +45,6 @@ void ResetWindow::AddDialog() {
       .clicked.Connect(this, [this] {
         dialogWindow_->Hide();
         object().Hide();
-        PlaySound(ConstantsValues::levelUpSound);
         ResetProgressController::instance->ResetProgress();
       });
 }

@@ -18,6 +18,8 @@ AdService& Service() { return *OutsideServices::Get().ads; }
 
 bool IsLoaded(const std::unique_ptr<Ad>& ad) { return ad && ad->IsLoaded(); }
 
+bool StoredNoAds() { return Saver::GetData(ConstantsValues::noAdsKey) != 0; }
+
 std::vector<std::string> ReturnTestDevices() {
   std::istringstream devices(BuildSettings::kAdTestDevices);
   return {std::istream_iterator<std::string>(devices), {}};
@@ -25,7 +27,7 @@ std::vector<std::string> ReturnTestDevices() {
 
 }  // namespace
 
-AdSystem::AdSystem() : cards_(object().Add<HouseAds>()), noADS_(Saver::GetData(ConstantsValues::noAdsKey) != 0) {}
+AdSystem::AdSystem() : cards_(object().Add<HouseAds>()), noADS_(StoredNoAds()) {}
 
 void AdSystem::OnStart() {
   Service().Initialize({.pauseInBackground = true, .testDevices = ReturnTestDevices(), .cards = &cards_},
@@ -36,7 +38,7 @@ void AdSystem::OnServiceReady() {
   serviceReady_ = true;
   RequestInterstitial();
   UpdateAd();
-  SaveAdsStatus(Saver::GetData(ConstantsValues::noAdsKey) != 0);
+  SaveAdsStatus(StoredNoAds());
 }
 
 void AdSystem::Update() {
@@ -77,18 +79,23 @@ void AdSystem::ShowRewardedVideo(const Owner* owner, std::function<void()> rewar
 void AdSystem::UpdateAd() {
   if (!serviceReady_) return;
   rewardedAd_ =
-      Service().Create(AdKind::Rewarded, BuildSettings::kRewardedAdUnit, OnMainThread(&AdSystem::HandleRewardedReport));
+      Service().Create(AdKind::Rewarded, ReturnRewardId(), OnMainThread(&AdSystem::HandleRewardedReport));
   rewardedAd_->Load();
 }
 
 void AdSystem::HandleRewardedReport(AdReport report) {
-  if (report == AdReport::EarnedReward) {
-    HoldBackInterstitial(kInterstitialSeconds);
-    if (const auto reward = std::exchange(rewardPlayer_, {})) reward();
-  } else if (report == AdReport::Closed) {
-    RewardedAdClosed.Emit();
-    UpdateAd();
-  }
+  if (report == AdReport::EarnedReward) HandleUserEarnedReward();
+  if (report == AdReport::Closed) HandleAdClosed();
+}
+
+void AdSystem::HandleUserEarnedReward() {
+  HoldBackInterstitial(kInterstitialSeconds);
+  if (const auto reward = std::exchange(rewardPlayer_, {})) reward();
+}
+
+void AdSystem::HandleAdClosed() {
+  RewardedAdClosed.Emit();
+  UpdateAd();
 }
 
 void AdSystem::StartDelayAfterClick(Button* buttonAds, Button* closeBtn, std::function<bool()> comesBack) {
@@ -128,7 +135,7 @@ bool AdSystem::DeliveryAllowsInterstitials() {
 
 void AdSystem::RequestInterstitial() {
   if (!serviceReady_) return;
-  interstitial_ = Service().Create(AdKind::Interstitial, BuildSettings::kInterstitialAdUnit, {});
+  interstitial_ = Service().Create(AdKind::Interstitial, InterstitialId(), {});
   interstitial_->Load();
 }
 

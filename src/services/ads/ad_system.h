@@ -5,6 +5,7 @@
 
 #include "engine/base/static.h"
 #include "engine/ui/button.h"
+#include "platform/build_settings.h"
 #include "platform/date_time.h"
 #include "platform/services/ad_service.h"
 
@@ -21,6 +22,9 @@ class AdSystem : public Singleton<AdSystem> {
   static constexpr float kClickDelaySeconds = 1.5f;
 
   AdSystem();
+
+  static std::string_view InterstitialId() { return BuildSettings::kInterstitialAdUnit; }
+  static std::string_view ReturnRewardId() { return BuildSettings::kRewardedAdUnit; }
 
   bool RewardedVideoReady() const;
   /// Does nothing unless a video is ready. The reward runs once, if it is earned and `owner` is still there.
@@ -69,6 +73,8 @@ class AdSystem : public Singleton<AdSystem> {
   int ReturnTimeBetweenInterstitial();
   void HandleBannerReport(AdReport report);
   void HandleRewardedReport(AdReport report);
+  void HandleUserEarnedReward();
+  void HandleAdClosed();
   AdService::Listener OnMainThread(void (AdSystem::*handler)(AdReport));
   Routine DelayBeforeAds(Handle<Button> button, Handle<Button> closeButton, std::function<bool()> comesBack);
 

@@ -9,6 +9,8 @@ namespace pg {
 namespace {
 
 constexpr std::array kTrackedLevels{5, 10, 15, 20};
+/// No mode tells the publisher a score.
+constexpr int kNoScore = 0;
 
 template <class Value>
 AnalyticsParameter Text(const char* name, const Value& value) {
@@ -150,7 +152,7 @@ void GameAnalyticsController::SkipTimer(std::string_view eventName, int eventCou
 }
 
 void GameAnalyticsController::ReportLevel(LevelReport report, int level, int attempt, std::string_view collection) {
-  OutsideServices::Get().publisherAnalytics->ReportLevel(report, level, attempt, collection);
+  OutsideServices::Get().publisherAnalytics->ReportLevel(report, level, attempt, kNoScore, collection);
 }
 
 std::string GameAnalyticsController::LogWatchingADSForFlyingRewardEvent(int rewardKind) {

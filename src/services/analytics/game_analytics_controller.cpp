@@ -1,8 +1,7 @@
 #include "services/analytics/game_analytics_controller.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/constants_values.h"
+#include "core/data_extensions.h"
 #include "core/saver.h"
 #include "core/tables/stats_game_data.h"
 #include "engine/engine.h"
@@ -10,6 +9,9 @@
 #include "platform/services/outside_services.h"
 
 namespace pg {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(VersionsRemoteConfig, version_1, version_2)
+
 namespace {
 
 constexpr std::chrono::minutes kVisitTimeout{30};
@@ -30,21 +32,12 @@ constexpr Branch kBranches[] = {
      &GameAnalyticsController::flowerBalanceBranch},
 };
 
+VersionsRemoteConfig OnlyThisVersion() { return {BuildSettings::kAppVersion, ""}; }
+
 RemoteConfigService::Values RemoteDefaults() {
-  const nlohmann::json versions = {{"version_1", BuildSettings::kAppVersion}, {"version_2", ""}};
-  RemoteConfigService::Values defaults{{kVersionsKey, versions.dump()}};
+  RemoteConfigService::Values defaults{{kVersionsKey, DataExtensions::ToJson(OnlyThisVersion())}};
   for (const Branch& branch : kBranches) defaults[branch.remoteKey] = branch.defaultValue;
   return defaults;
-}
-
-std::optional<VersionsRemoteConfig> ParseVersions(const std::string& text) {
-  const auto record = nlohmann::json::parse(text, nullptr, false);
-  if (!record.is_object()) return std::nullopt;
-  const auto member = [&](const char* name) {
-    const auto found = record.find(name);
-    return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
-  };
-  return VersionsRemoteConfig{member("version_1"), member("version_2")};
 }
 
 void InitializeAnalytics() {
@@ -110,10 +103,10 @@ void GameAnalyticsController::HandleFetch(Completion completion) {
     for (const auto& [key, unused] : RemoteDefaults()) {
       Log(fmt::format("{} = {} ({})", key, remote.GetString(key), remote.IsRemote(key) ? "remote" : "default"));
     }
-    versionsInstance = ParseVersions(remote.GetString(kVersionsKey));
+    versionsInstance = DataExtensions::ToDeserialized<VersionsRemoteConfig>(remote.GetString(kVersionsKey));
   } else {
     Log("The remote configuration was not fetched; the defaults apply");
-    if (status == FetchStatus::FailedWithError) versionsInstance = {BuildSettings::kAppVersion, ""};
+    if (status == FetchStatus::FailedWithError) versionsInstance = OnlyThisVersion();
   }
   versionIsLoaded.Emit();
   FixBranches(status == FetchStatus::Success);
