@@ -29,6 +29,7 @@ ProfileController::ProfileController() {
   figures.pivot = {0.5, 0};
   BuildEarnings();
   BuildResetBonus();
+  logo_ = &ui::Picture(figures, "logo", "ui/logo", {}, {340, 240}).object();
 }
 
 void ProfileController::BuildPlayer() {
@@ -95,7 +96,8 @@ void ProfileController::ShowEarnings(int level) {
   ui::SetKey(*offlineMaxEarning_, "off_per_hour", {Coins(stats.maxOfflineIncome[level - 1])});
 
   nextLevelOfflineIncome_->SetActive(level != kLevelWithoutOutlook && level != Limits::kFlowerLevels);
-  if (!nextLevelOfflineIncome_->active()) return;
+  logo_->SetActive(!nextLevelOfflineIncome_->active());
+  if (logo_->active()) return;
   const auto showNext = [level](Label& label, std::string_view key, double amount) {
     ui::SetKey(label, "next_offline_income", {std::to_string(level + 1), Highlighted(Localized(key, {Coins(amount)}))});
   };

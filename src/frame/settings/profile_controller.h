@@ -29,6 +29,8 @@ class ProfileController : public Component {
   Object* nextLevelOfflineIncome_ = nullptr;
   Label* nextLevelOfflineEarningPerSec_ = nullptr;
   Label* nextLevelOfflineMaxEarning_ = nullptr;
+  /// Fills the page when there are no figures for the next level.
+  Object* logo_ = nullptr;
   Object* defaultResetPanel_ = nullptr;
   Object* activeResetPanel_ = nullptr;
   Label* currentResetIncomeBonusText_ = nullptr;

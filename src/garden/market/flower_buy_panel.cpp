@@ -114,8 +114,9 @@ void FlowerBuyPanel::BuyWithCrystals() {
 }
 
 MarketWindowController::MarketWindowController() {
-  const ui::Window window =
-      ui::MakeWindow(object(), {.title = "market_title", .size = {1000, 1520}, .at = {0, 60}, .tone = ui::Tone::Green, .interstitial = true});
+  const ui::Window window = ui::MakeWindow(
+      object(),
+      {.title = "market_title", .size = {1000, 1520}, .at = {0, 60}, .tone = ui::Tone::Green, .interstitial = true});
   list_ = &ui::List(window.panel, "rows", {0, 44}, {884, 1300}, kRowSpacing);
   ui::Picture(window.panel, "awning", "garden/market_awning", {0, -672});
   ui::Sparkles(window.panel, {0, -690}, {900, 120});

@@ -40,7 +40,8 @@ void LocalAnalytics::LogEvent(std::string_view name, const AnalyticsParameters& 
 
 void LocalPublisherAnalytics::GameStart() { journal_.Append(kPublisher, "game_start"); }
 
-void LocalPublisherAnalytics::ReportLevel(LevelReport report, int level, int attempt, int score, std::string_view collection) {
+void LocalPublisherAnalytics::ReportLevel(LevelReport report, int level, int attempt, int score,
+                                          std::string_view collection) {
   constexpr std::array kEvents{"level_start", "level_complete", "level_fail", "level_restart"};
   journal_.Append(kPublisher, kEvents[static_cast<int>(report)],
                   {{"level", level}, {"attempt", attempt}, {"score", score}, {"collection", std::string(collection)}});

@@ -17,8 +17,8 @@ constexpr std::array<Vec2, BagesSystem::kCount> kPlatePlaces{
 class BagesPanelController : public Component {
  public:
   BagesPanelController() {
-    const ui::Window window =
-        ui::MakeWindow(object(), {.title = "badges_title", .size = {920, 1440}, .tone = ui::Tone::Purple, .interstitial = true});
+    const ui::Window window = ui::MakeWindow(
+        object(), {.title = "badges_title", .size = {920, 1440}, .tone = ui::Tone::Purple, .interstitial = true});
     ui::LocalizedText(window.panel, "hint", "badges_text", {0, -550}, {740, 90}, ui::kNote);
     ui::Inset(window.panel, "case", {0, 76}, {790, 1130});
     Object& grid = ui::Grid(window.panel, "bages", {0, 76}, 3, 14);

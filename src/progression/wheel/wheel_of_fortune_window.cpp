@@ -26,7 +26,8 @@ std::string TimeText(double seconds) { return TimeConverter::ConvertTimeWithHour
 }  // namespace
 
 WheelOfFortuneWindow::WheelOfFortuneWindow() {
-  const ui::Window window = ui::MakeWindow(object(), {.title = "wof_title", .size = {980, 1500}, .interstitial = true, .frame = false});
+  const ui::Window window =
+      ui::MakeWindow(object(), {.title = "wof_title", .size = {980, 1500}, .interstitial = true, .frame = false});
   closeBtn_ = window.closeBtn;
   window.back->held = [] { return WheelOfFortune::instance->isStarted(); };
   window.panel.AddChild("wheel", {0, -150}).Add<WheelView>();

@@ -78,8 +78,7 @@ void AdSystem::ShowRewardedVideo(const Owner* owner, std::function<void()> rewar
 
 void AdSystem::UpdateAd() {
   if (!serviceReady_) return;
-  rewardedAd_ =
-      Service().Create(AdKind::Rewarded, ReturnRewardId(), OnMainThread(&AdSystem::HandleRewardedReport));
+  rewardedAd_ = Service().Create(AdKind::Rewarded, ReturnRewardId(), OnMainThread(&AdSystem::HandleRewardedReport));
   rewardedAd_->Load();
 }
 
