@@ -56,6 +56,18 @@ std::string ParseSpans(std::string_view text, PangoAttrList* attributes) {
   return plain;
 }
 
+/// Kerning would tuck the point of "847.0" in under the 7, where it is easily missed.
+void KeepDecimalMarksClear(std::string_view text, PangoAttrList* attributes) {
+  for (std::size_t mark = 1; mark + 1 < text.size(); ++mark) {
+    if (text[mark] != '.' && text[mark] != ',') continue;
+    if (!g_ascii_isdigit(text[mark - 1]) || !g_ascii_isdigit(text[mark + 1])) continue;
+    PangoAttribute* unkerned = pango_attr_font_features_new("kern 0");
+    unkerned->start_index = static_cast<guint>(mark - 1);
+    unkerned->end_index = static_cast<guint>(mark + 2);
+    pango_attr_list_insert(attributes, unkerned);
+  }
+}
+
 bool HasRightToLeftLetters(const std::string& text) {
   for (const char* next = text.c_str(); *next; next = g_utf8_next_char(next)) {
     if (g_unichar_get_script(g_utf8_get_char(next)) == G_UNICODE_SCRIPT_ARABIC) return true;
@@ -92,6 +104,7 @@ class FittedText {
   FittedText(const std::string& text, const TextStyle& style, Vec2 box) : style_(style) {
     const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(text.c_str(), -1), g_free);
     const std::string plain = ParseSpans(valid.get(), spans_.get());
+    KeepDecimalMarksClear(plain, spans_.get());
     layout_.reset(pango_layout_new(Context(style.rightToLeft && HasRightToLeftLetters(plain))));
     // Thickened letters inside an outline would run into each other; joined scripts are meant to.
     spacesLetters_ = style.outline > 0 && style.embolden > 0 && !HasRightToLeftLetters(plain);
