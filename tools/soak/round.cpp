@@ -21,7 +21,8 @@ constexpr std::array kCultures{"en-US", "de-DE", "ru-RU", "ar-SA", "th-TH", "tr-
 constexpr std::array kZones{"UTC", "Europe/Berlin", "America/Los_Angeles", "Asia/Kathmandu", "Pacific/Kiritimati"};
 
 std::string Progress() {
-  return fmt::format("level {}, flowers {}", Saver::GetData(ConstantsValues::highestFlowerLevelKey, 1), FlowersInGarden());
+  return fmt::format("level {}, flowers {}", Saver::GetData(ConstantsValues::highestFlowerLevelKey, 1),
+                     FlowersInGarden());
 }
 
 int Crystals() { return Saver::GetData(ConstantsValues::totalHardValueKey); }
@@ -123,6 +124,7 @@ void Round::FindWayOut() {
 /// Chance alone never wins a delivery level, so now and then the bot takes over whatever has been made of one.
 void Round::PlayWell() {
   Say("play the level well");
+  session_.options().step = kFrameLengths[1];
   try {
     FlowerDelivery::PlayDeliveryLevel(session_);
   } catch (const PlayError& error) {
