@@ -61,7 +61,8 @@ constexpr std::array<EventRules, kEventCycle.size()> kRules{{
                   .tutorialBed = 12,
                   .tutorialTarget = 7,
                   .firstPayout = 0,
-                  .savesNewBoardAtOnce = true},
+                  .savesNewBoardAtOnce = true,
+                  .emptyPotInvites = true},
     },
     {
         .kind = EventKind::Cactus,
@@ -88,8 +89,11 @@ constexpr std::array<EventRules, kEventCycle.size()> kRules{{
                   .tutorialTarget = 5,
                   .firstPayout = 2,
                   .binPrices = EventKind::Cactus,
-                  .potsUnlockInTutorial = true},
+                  .potsUnlockInTutorial = true,
+                  .restoredItemsGrow = true},
         .cactusRewardPanels = true,
+        .announcerLog = {" cactus timer", "в кактусы уже играют", "окно уже было показано",
+                         "кактусы окно было показано"},
     },
     {
         .kind = EventKind::Mushroom,
@@ -155,7 +159,8 @@ constexpr std::array<EventRules, kEventCycle.size()> kRules{{
                   .tutorialTarget = 4,
                   .firstPayout = 2,
                   .binPrices = EventKind::Cactus,
-                  .potsUnlockInTutorial = true},
+                  .potsUnlockInTutorial = true,
+                  .restoredItemsGrow = true},
     },
 }};
 

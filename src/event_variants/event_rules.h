@@ -82,7 +82,9 @@ struct BoardRules {
   /// The event by whose prices the bin pays; with none it pays nothing.
   std::optional<EventKind> binPrices;
   bool savesNewBoardAtOnce = false;
+  bool emptyPotInvites = false;
   bool potsUnlockInTutorial = false;
+  bool restoredItemsGrow = false;
 };
 
 /// Localization keys.
@@ -90,6 +92,14 @@ struct EventTexts {
   std::string_view name;
   /// Says which event comes after this one.
   std::string_view nextEvent;
+};
+
+/// What an event's announcer writes to the log.
+struct AnnouncerLog {
+  std::string_view timer = " fruit timer";
+  std::string_view playing = "в fruit уже играют";
+  std::string_view shownBefore = "окно уже было показано fruit";
+  std::string_view shownMeanwhile = "фрукты окно было показано";
 };
 
 /// All that sets one event apart from the others.
@@ -111,6 +121,7 @@ struct EventRules {
   BoardRules board;
   /// The new-level window lays its rewards out as `NewCactusWindow` does.
   bool cactusRewardPanels = false;
+  AnnouncerLog announcerLog;
 
   /// One of its pictures: "scenery", "ground", "bed", "pot" or "currency".
   Sprite Picture(std::string_view part) const;

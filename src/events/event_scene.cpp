@@ -50,6 +50,7 @@ class EventSceneController : public Component {
 
  private:
   void StartTimerToEnd() {
+    if (!event_.schedule.running()) return countdown_.Stop();
     countdown_.Start(event_.schedule.CountTimeToEnd(), [this] { finishByTime_.SpawnFinishEventByTimeWindow(event_); });
   }
 
@@ -83,16 +84,15 @@ void AddCrystals(const ui::SceneSkeleton& skeleton, Event& event) {
   });
 }
 
-EventBooster& AddBooster(const ui::SceneSkeleton& skeleton, const EventRules& event, const BoosterRules& rules, float y,
-                         ParticleSystem& effect) {
+void AddBooster(const ui::SceneSkeleton& skeleton, const EventRules& event, const BoosterRules& rules, float y,
+                ParticleSystem& effect) {
   auto& booster = skeleton.scripts.Add<EventBooster>(event, rules);
   auto& window = ui::AddWindow<BoosterWindow>(skeleton.windows, fmt::format("{}Window", rules.name), booster);
   skeleton.hud.AddChild(fmt::format("{}Btn", rules.name), {-kSideX, y})
       .Add<BoosterButton>(booster, window.object(), effect);
-  return booster;
 }
 
-EventBoosters AddBoosters(const ui::SceneSkeleton& skeleton, const EventRules& rules) {
+void AddBoosters(const ui::SceneSkeleton& skeleton, const EventRules& rules) {
   auto& nutRain = skeleton.world.AddChild("nutRain", {0, -980})
                       .Add<ParticleSystem>(ParticleSettings{.sprites = {rules.Picture("currency")},
                                                             .burst = 0,
@@ -112,8 +112,8 @@ EventBoosters AddBoosters(const ui::SceneSkeleton& skeleton, const EventRules& r
                                                             .speed = {},
                                                             .size = {150, 150},
                                                             .endScale = 2.8f});
-  return {AddBooster(skeleton, rules, kAcceleration, kUpperSideY, nutRain),
-          AddBooster(skeleton, rules, kForcedTap, kLowerSideY, circles)};
+  AddBooster(skeleton, rules, kAcceleration, kUpperSideY, nutRain);
+  AddBooster(skeleton, rules, kForcedTap, kLowerSideY, circles);
 }
 
 EventBoard& AddBoard(Object& world, const BoardPeers& peers) {
@@ -127,7 +127,10 @@ void AddLevelWindows(Object& windows, const BoardPeers& peers, EventBoard& board
   Event& event = peers.event;
   auto& newLevel = ui::AddWindow<NewFruitWindow>(windows, "NewFruitWindow", event, peers.currency);
   auto& finish = ui::AddWindow<FinishEventWindow>(windows, "FinishEventWindow", FinishEventWindow::Reason::TopLevel);
-  ui::AddWindow<NewFruitAnim>(windows, "NewFruitAnim", event).ended.Connect(&newLevel, [&event, &newLevel, &finish] {
+  auto& animation = ui::AddWindow<NewFruitAnim>(windows, "NewFruitAnim", event);
+  // The game was closed between the last merge and the finish.
+  if (event.topLevel() == Event::kMaxLevel) animation.object().Show();
+  animation.ended.Connect(&newLevel, [&event, &newLevel, &finish] {
     if (event.schedule.finished()) return;
     event.topLevel() == Event::kMaxLevel ? finish.Open(event) : newLevel.Open();
   });
@@ -140,6 +143,7 @@ void AddLevelWindows(Object& windows, const BoardPeers& peers, EventBoard& board
 EventScene BuildEventScene(Object& scene, EventKind kind) {
   Event& event = Event::Of(kind);
   event.schedule.RecordFirstEntry();
+  Log(fmt::format("{} maxLevel", event.topLevel()));
   const EventRules& rules = event.rules;
   const ui::SceneSkeleton skeleton = ui::BuildSceneSkeleton(scene);
   Object& hud = skeleton.hud;
@@ -153,12 +157,13 @@ EventScene BuildEventScene(Object& scene, EventKind kind) {
   auto& currency = hud.AddChild("currency", {-95, -858}).Add<CurrencyController>(event);
   hud.AddChild("progressBar", {0, -735}).Add<ProgressBarController>(event);
   AddCrystals(skeleton, event);
+  AddBoosters(skeleton, rules);
 
-  const BoardPeers peers{event, currency, tutorial, AddBin(shelf, {438, 8}), AddBoosters(skeleton, rules)};
+  const BoardPeers peers{event, currency, tutorial, AddBin(shelf, {438, 8})};
   EventBoard& board = AddBoard(skeleton.world, peers);
   auto& buyPanel = shelf.AddChild("buyPanel", {-100, 24}).Add<BuyFruitPanel>(event, board, currency, tutorial);
   auto& rewindWindow = ui::AddWindow<FruitRewindWindow>(skeleton.windows, "rewindWindow", rules, board, currency);
-  hud.AddChild("rewindBtn", {kSideX, kUpperSideY}).Add<RewindButton>(board, rewindWindow.object());
+  hud.AddChild("rewindBtn", {kSideX, kUpperSideY}).Add<RewindButton>(rewindWindow.object());
   hud.AddChild("tutorial").Add<TutorialGuide>(event, tutorial, board, buyPanel);
   AddLevelWindows(skeleton.windows, peers, board);
   return {event, skeleton, currency, rewindWindow};

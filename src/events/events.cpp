@@ -11,11 +11,18 @@ namespace pg::CommonEventLogic {
 
 void AddEventSingletons() { AddPersistent<EventCycle>("EventCycle"); }
 
-EventSceneLoader::EventSceneLoader() { object().Get<Button>()->clicked.Connect(this, &EventSceneLoader::LoadScene); }
+EventSceneLoader::EventSceneLoader() {
+  Button& button = *object().Get<Button>();
+  // A press that is ignored makes no sound.
+  button.clicked.Disconnect(&button);
+  button.clicked.Connect(this, &EventSceneLoader::LoadScene);
+}
 
 void EventSceneLoader::LoadScene() {
-  if (TutorialSystem::instance->CheckAccelerationRewindActiveTutorial()) return;
-  if (purchaseUnderWay && purchaseUnderWay()) return;
+  const bool activeBuying = purchaseUnderWay && purchaseUnderWay();
+  Log(fmt::format("{} _purchaseManager.activeBuying", activeBuying));
+  if (activeBuying || TutorialSystem::instance->CheckAccelerationRewindActiveTutorial()) return;
+  ButtonClickAudio::PlayButtonClick();
   RememberGarden();
   AdSystem::instance->ShowInterstitialAds();
   LoadSceneSystem::instance->LoadingScene(SceneNames::kEvents);

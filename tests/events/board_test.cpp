@@ -128,6 +128,16 @@ TEST_F(EventBoardTest, ATimedMergeKeepsItsTrueTimeOverPausesRestartsMidnightAndC
   EXPECT_EQ(balance(), table().levelUpRewardCoins[14]);
 }
 
+TEST_F(EventBoardTest, AStoredTimerWithNoStartDateGivesItsItemInsteadOfBlockingTheBed) {
+  Begin({.kind = Cactus, .topLevel = 4});
+  BoardState stored = rules().NewBoard();
+  stored.beds[0] = {4, DateTime()};
+  rules().files.save(stored, false);
+  StartInEvent();
+  EXPECT_EQ(board().beds()[0]->LevelInPlay(), 4);
+  EXPECT_EQ(rules().files.load(false)->beds[0], BedState{4});
+}
+
 TEST_F(EventBoardTest, ATimedBoardSellsAnOutgrownItemAsItArrives) {
   Begin({.kind = Cactus, .beds = {1, 9}, .topLevel = 9});
   session->Wait(1);

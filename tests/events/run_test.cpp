@@ -76,6 +76,15 @@ TEST_F(EventRunTest, ARunFinishesOnceAndNothingOfItIsSavedAfterwards) {
     EXPECT_FALSE(SaveLoadManager::CheckFileExistingByFileName(file));
 }
 
+TEST_F(EventRunTest, AQuitDuringTheLastLevelsAnimationOnlyPutsOffTheFinish) {
+  Begin({.beds = {19, 19, 0, 0, 19}, .topLevel = 19});
+  Run("drag beds/4 beds/2\n wait 1\n expect no FinishEventWindow");
+  StartInEvent();
+  Run("until FinishEventWindow 3\n expect text FinishEventWindow/panel/showcase/level 20");
+  EXPECT_TRUE(event().schedule.finished());
+  EXPECT_EQ(crystals(), table().levelUpRewardCrystals[19]);
+}
+
 TEST_F(EventRunTest, TheSceneAndTheTileCountTheLastSecondsOfTheWeekDown) {
   for (const bool inList : {false, true}) {
     Begin({});

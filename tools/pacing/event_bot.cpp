@@ -11,8 +11,7 @@ namespace {
 using namespace CommonEventLogic;
 using Slot = StorageController;
 
-constexpr double kSecondsPerTap = 0.5;
-constexpr double kSecondsPerDrag = 1;
+constexpr double kSecondsPerAction = 1;
 constexpr double kSecondsPerHour = 3600;
 constexpr double kShortestHours = 3;
 constexpr double kLongestHours = 8;
@@ -25,19 +24,14 @@ class Player {
 
   void Act() {
     const double began = Time::now();
-    double seconds = kSecondsPerTap;
     if (UIManagerSystem::instance->CheckIfAnyOfWindowIsActive()) {
       CloseWindow();
     } else if (tutorial_.step() == EventTutorial::Step::Income) {
       Tap(pot_.object());
-    } else if (MoveSomething()) {
-      seconds = kSecondsPerDrag;
-    } else if (ShouldBuy()) {
-      Tap(buyPanel_.buyNutsBtn.object());
-    } else if (pot_.ItemInPlay()) {
-      Tap(pot_.object());
+    } else if (!MoveSomething()) {
+      BuyOrTapPot();
     }
-    session_.Wait(seconds - (Time::now() - began));
+    session_.Wait(kSecondsPerAction - (Time::now() - began));
   }
 
  private:
@@ -46,6 +40,14 @@ class Player {
   bool Drag(const Slot& from, const Slot& to) {
     session_.Drag(from.containedPanel().CanvasPosition(), to.containedPanel().CanvasPosition());
     return true;
+  }
+
+  void BuyOrTapPot() {
+    if (ShouldBuy()) {
+      Tap(buyPanel_.buyNutsBtn.object());
+    } else if (pot_.ItemInPlay()) {
+      Tap(pot_.object());
+    }
   }
 
   void CloseWindow() {

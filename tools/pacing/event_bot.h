@@ -9,7 +9,8 @@
 namespace pg {
 
 /// Plays an event by real input as a steady player would: it merges whatever it can, keeps its best item in the first
-/// pot, buys with the event's currency, and otherwise taps the pot twice a second. It uses no videos and no crystals.
+/// pot, buys with the event's currency, and otherwise taps the pot. It makes one move a second, and uses no videos and
+/// no crystals.
 class EventBot {
  public:
   EventBot(Session& session, CommonEventLogic::EventKind kind) : session_(session), kind_(kind) {}

@@ -8,7 +8,7 @@ OpenEventSystem::OpenEventSystem(Event& event, NewEventWindow& window)
     : event_(event), window_(window), countdown_(object().Add<Countdown>()) {}
 
 void OpenEventSystem::OnStart() {
-  if (event_.schedule.CheckOpeningEvent()) ShowAvailableEvent();
+  ShowAvailableEvent();
   StartTimerToOpenEvent();
 }
 
@@ -18,20 +18,35 @@ void OpenEventSystem::OnPause(bool paused) {
 
 void OpenEventSystem::StartTimerToOpenEvent() {
   const EventSchedule& schedule = event_.schedule;
-  const auto announce = [this] { ShowAvailableEvent(); };
   countdown_.Stop();
+  if (Announced() || schedule.running()) return;
   if (schedule.HasStartTimer()) {
-    countdown_.Start(schedule.CountTimeToStartTimer(), announce);
+    StartTimerToStart(schedule.CountTimeToStartTimer());
   } else if (schedule.HasFirstLaunch() && !schedule.finished()) {
-    countdown_.Start(schedule.CountTimeToOpening(), announce);
+    StartTimerToStart(schedule.CountTimeToOpening());
   }
 }
 
+void OpenEventSystem::StartTimerToStart(float timer) {
+  Log(fmt::format("{}{}", timer, event_.rules.announcerLog.timer));
+  countdown_.Start(timer, [this] {
+    if (event_.schedule.running() || Announced()) return Log(event_.rules.announcerLog.shownMeanwhile);
+    Announce();
+  });
+}
+
 void OpenEventSystem::ShowAvailableEvent() {
-  const std::string_view announcedKey = event_.rules.schedule.announced;
-  if (event_.schedule.running() || Saver::HasKey(announcedKey)) return;
+  if (!event_.schedule.CheckOpeningEvent()) return;
+  if (event_.schedule.running()) return Log(event_.rules.announcerLog.playing);
+  if (Announced()) return Log(event_.rules.announcerLog.shownBefore);
+  Announce();
+}
+
+bool OpenEventSystem::Announced() const { return Saver::HasKey(event_.rules.schedule.announced); }
+
+void OpenEventSystem::Announce() {
   window_.ShowEvent(event_.rules);
-  Saver::SetFlag(announcedKey);
+  Saver::SetFlag(event_.rules.schedule.announced);
 }
 
 }  // namespace pg::CommonEventLogic

@@ -17,7 +17,10 @@ class OpenEventSystem : public Component {
 
  private:
   void StartTimerToOpenEvent();
+  void StartTimerToStart(float timer);
   void ShowAvailableEvent();
+  bool Announced() const;
+  void Announce();
 
   Event& event_;
   NewEventWindow& window_;

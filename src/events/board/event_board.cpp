@@ -3,7 +3,9 @@
 #include "core/constants_values.h"
 #include "event_variants/pot_lock.h"
 #include "events/board/fruit_dragging.h"
+#include "events/economy/produce_income.h"
 #include "frame/audio_manager.h"
+#include "garden/game_events.h"
 
 namespace pg::CommonEventLogic {
 namespace {
@@ -30,9 +32,10 @@ StorageController* SlotAt(Vec2 point) {
 
 EventBoard::EventBoard(const BoardPeers& peers, float rowPitch)
     : event_(peers.event), tutorial_(peers.tutorial), currency_(peers.currency), bin_(peers.bin) {
-  AddPots(peers.boosters);
+  AddPots();
   AddBeds(rowPitch);
   currency_.incomePerSecond = [this] { return CountIncomePerSecond(); };
+  GameEvents::CheckRewindBtnStatus.Connect(this, &EventBoard::ChangeRewindStatus);
   tutorial_.completed.Connect(this, [this] {
     currency_.Save();
     SaveGardenBeds();
@@ -53,13 +56,13 @@ void EventBoard::AddBeds(float rowPitch) {
   }
 }
 
-void EventBoard::AddPots(EventBoosters boosters) {
+void EventBoard::AddPots() {
   Object& group = object().AddChild("pots");
   for (const PotLockKind lock : event_.rules.board.pots) {
     Object& pot = group.AddChild(fmt::format("GardenPot ({})", pots_.size()), kPotPlaces[pots_.size()]);
     pot.scale = Vec2::All(kPotScale);
     auto& slot = pot.Add<StorageController>(event_.rules, StorageController::Kind::Pot);
-    pot.Add<ProduceIncome>(event_, slot, currency_, boosters);
+    pot.Add<ProduceIncome>(event_, slot, currency_);
     if (lock != PotLockKind::None)
       pot.Add<PotLock>(event_, slot, lock).unlocked.Connect(this, [this] { SaveGardenBeds(); });
     pots_.push_back(&slot);
@@ -78,19 +81,24 @@ void EventBoard::Restore(const BoardState& state) {
   for (std::size_t i = 0; i < pots_.size(); ++i) {
     const auto [level, open] = state.pots[i];
     if (PotLock* lock = pots_[i]->object().Get<PotLock>()) lock->SetOpened(open || level > 0);
-    if (level > 0) CreateItem(level, *pots_[i]);
+    if (level > 0) RestoreItem(level, *pots_[i]);
   }
   for (std::size_t i = 0; i < beds_.size(); ++i) {
     const auto& [level, mergeStart] = state.beds[i];
     if (mergeStart) {
       RestoreMerge(*beds_[i], level, *mergeStart);
     } else if (level > 0) {
-      CreateItem(level, *beds_[i]);
+      RestoreItem(level, *beds_[i]);
     }
   }
   // Only now, as either may save the board.
   for (StorageController* pot : pots_) OnItemPlaced(*pot);
   for (StorageController* bed : beds_) OnItemPlaced(*bed);
+}
+
+void EventBoard::RestoreItem(int level, StorageController& slot) {
+  FruitController& item = CreateItem(level, slot);
+  if (event_.rules.board.restoredItemsGrow) item.PlayGrowAnimation();
 }
 
 void EventBoard::SaveGardenBeds(bool isBackup) {
@@ -102,7 +110,10 @@ void EventBoard::SaveGardenBeds(bool isBackup) {
 }
 
 bool EventBoard::HasFreeBed() const { return !std::ranges::all_of(beds_, &StorageController::IsBusy); }
-bool EventBoard::HasPottedItem() const { return std::ranges::any_of(pots_, &StorageController::ItemInPlay); }
+
+void EventBoard::ChangeRewindStatus() const {
+  GameEvents::ChangeRewindBtnStatus.Emit(std::ranges::any_of(pots_, &StorageController::ItemInPlay));
+}
 
 StorageController* EventBoard::BiggestItemBed() const {
   StorageController* bed = *std::ranges::max_element(beds_, {}, &StorageController::LevelInPlay);
@@ -192,6 +203,7 @@ void EventBoard::SellIfOutgrown(StorageController& slot) {
   const int levelOnSale = event_.LevelBoughtByCoins();
   if (!item || item->level() >= levelOnSale) return;
   item->SellFruit();
+  GameEvents::CheckRewindBtnStatus.Emit();
   // It fetches the price of the level above the one on sale.
   currency_.SetCurrencyValue(event_.table().price[std::min(levelOnSale, Event::kMaxLevel - 1)]);
   currency_.ShowSaleAnimation(item->object().CanvasPosition());

@@ -4,7 +4,7 @@
 
 #include "events/bin.h"
 #include "events/board/storage_controller.h"
-#include "events/economy/produce_income.h"
+#include "events/economy/currency_controller.h"
 #include "events/tutorial/event_tutorial.h"
 
 namespace pg::CommonEventLogic {
@@ -15,7 +15,6 @@ struct BoardPeers {
   CurrencyController& currency;
   EventTutorial& tutorial;
   DeleteBtnController& bin;
-  EventBoosters boosters;
 };
 
 /// The beds and pots of an event: it restores and saves them, places purchases, judges drops and sells what is
@@ -25,7 +24,6 @@ class EventBoard : public Component {
   const std::vector<StorageController*>& beds() const { return beds_; }
   const std::vector<StorageController*>& pots() const { return pots_; }
   bool HasFreeBed() const;
-  bool HasPottedItem() const;
   /// The first of the beds with the highest item; null when no bed has one.
   StorageController* BiggestItemBed() const;
   double CountIncomePerSecond() const;
@@ -58,9 +56,11 @@ class EventBoard : public Component {
 
  private:
   void AddBeds(float rowPitch);
-  void AddPots(EventBoosters boosters);
+  void AddPots();
   void Restore(const BoardState& state);
   FruitController& CreateItem(int level, StorageController& slot);
+  void RestoreItem(int level, StorageController& slot);
+  void ChangeRewindStatus() const;
   void Settle(StorageController& slot);
   void Drop(FruitController& item, Vec2 point);
   void DropInBin(FruitController& item);

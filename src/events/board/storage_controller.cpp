@@ -1,6 +1,7 @@
 #include "events/board/storage_controller.h"
 
 #include "frame/kit/kit.h"
+#include "garden/game_events.h"
 
 namespace pg::CommonEventLogic {
 namespace {
@@ -34,12 +35,14 @@ void StorageController::SetToStorage(FruitController& item) {
   item_ = item;
   item.object().SetParent(*containedPanel_);
   item.object().position = {};
+  GameEvents::CheckRewindBtnStatus.Emit();
 }
 
 void StorageController::CleanStorage() {
   item_ = nullptr;
   merge_.reset();
   DestroyChildren(*containedPanel_);
+  GameEvents::CheckRewindBtnStatus.Emit();
 }
 
 }  // namespace pg::CommonEventLogic

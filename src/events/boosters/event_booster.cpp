@@ -41,6 +41,7 @@ void EventBooster::SetCount(int count) {
   countOfBoosting_ = count;
   if (count == 0) boosterTime_ = timeForAnim_ = 0;
   Save();
+  PublishFactor();
   ChangeCountOfBoosting.Emit();
 }
 

@@ -7,6 +7,11 @@
 
 namespace pg::CommonEventLogic {
 
+/// The factor on the time between a pot's payouts has changed.
+inline Signal<float> ChangeFruitBoost;
+/// The factor on the income of a tap has changed.
+inline Signal<float> SetForcedTap;
+
 struct BoosterOffer {
   /// The name of its panel in the window.
   std::string_view name;
@@ -25,6 +30,8 @@ struct BoosterRules {
   std::string_view descriptionKey;
   std::string_view icon;
   BoosterKeys EventRules::*keys;
+  /// Hears `factor` while the booster runs, and 1 when it ends.
+  Signal<float>* factorChanged;
   float factor;
   float secondsPerUnit;
   /// Follows the event's name in the report of spent crystals.
@@ -32,26 +39,26 @@ struct BoosterRules {
   std::array<BoosterOffer, 3> offers;
 };
 
-/// Multiplies the time between a pot's payouts.
 inline constexpr BoosterRules kAcceleration{
     .name = "acceleration",
     .titleKey = "event_acceleration_title",
     .descriptionKey = "event_acceleration_text",
     .icon = "events/speed_icon",
     .keys = &EventRules::acceleration,
+    .factorChanged = &ChangeFruitBoost,
     .factor = 0.5f,
     .secondsPerUnit = 60,
     .spendSource = "SpeedUp",
     .offers = {
         {{"video", 2, 0, "SpeedUp_2min"}, {"crystals", 4, 10, "SpeedUp_4min"}, {"full", 10, 20, "SpeedUp_10min"}}}};
 
-/// Multiplies the income of a tap.
 inline constexpr BoosterRules kForcedTap{
     .name = "forcedTap",
     .titleKey = "event_forced_tap_title",
     .descriptionKey = "event_forced_tap_text",
     .icon = "events/tap_icon",
     .keys = &EventRules::forcedTap,
+    .factorChanged = &SetForcedTap,
     .factor = 2,
     .secondsPerUnit = 30,
     .spendSource = "ClickUp",
@@ -66,8 +73,6 @@ class EventBooster : public Component {
   EventBooster(const EventRules& event, const BoosterRules& boosterRules);
 
   bool CheckIfBoostExist() const { return countOfBoosting_ > 0; }
-  /// 1 while it is idle.
-  float factor() const { return CheckIfBoostExist() ? rules.factor : 1; }
   int countOfBoosting() const { return countOfBoosting_; }
   float boosterTime() const { return boosterTime_; }
 
@@ -79,6 +84,7 @@ class EventBooster : public Component {
   Signal<> ChangeCountOfBoosting;
 
  protected:
+  void OnStart() override { PublishFactor(); }
   void Update() override;
   void OnDisable() override { Save(); }
   void OnPause(bool /*paused*/) override { Save(); }
@@ -86,6 +92,7 @@ class EventBooster : public Component {
 
  private:
   void SetCount(int count);
+  void PublishFactor() const { rules.factorChanged->Emit(CheckIfBoostExist() ? rules.factor : 1); }
   void Save() const;
 
   const BoosterKeys& keys_;
@@ -93,11 +100,6 @@ class EventBooster : public Component {
   float boosterTime_ = 0;
   /// Seconds since the last unit was used up.
   float timeForAnim_ = 0;
-};
-
-struct EventBoosters {
-  const EventBooster& acceleration;
-  const EventBooster& forcedTap;
 };
 
 }  // namespace pg::CommonEventLogic

@@ -2,6 +2,7 @@
 
 #include "core/text/big_sum_formatter.h"
 #include "events/event_art.h"
+#include "garden/game_events.h"
 #include "services/ads/rewarded_video.h"
 #include "services/analytics/game_analytics_controller.h"
 
@@ -62,17 +63,18 @@ void FruitRewindWindow::GetRewindTime() {
   GameAnalyticsController::LogBooster("TimeRewind_5min");
 }
 
-RewindButton::RewindButton(const EventBoard& board, Object& window)
-    : board_(board), button_(AddMedallionButton(object(), "events/rewind_icon")) {
+RewindButton::RewindButton(Object& window) : button_(AddMedallionButton(object(), "events/rewind_icon")) {
   Image& socket = ui::Picture(object(), "socket", "ui/medallion", {}, button_.object().size());
   socket.grayscale = true;
   socket.object().SetSiblingIndex(0);
   button_.clicked.Connect(&window, &Object::Show);
+  SetRewindBtnStatus(false);
+  GameEvents::ChangeRewindBtnStatus.Connect(this, &RewindButton::SetRewindBtnStatus);
 }
 
-void RewindButton::Update() {
-  button_.interactable = board_.HasPottedItem();
-  button_.object().alpha = button_.interactable ? 1 : kDisabledAlpha;
+void RewindButton::SetRewindBtnStatus(bool status) {
+  button_.interactable = status;
+  button_.object().alpha = status ? 1 : kDisabledAlpha;
 }
 
 }  // namespace pg::CommonEventLogic

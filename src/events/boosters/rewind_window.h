@@ -45,13 +45,11 @@ class FruitRewindWindow : public Component {
 /// The event screen's button for the rewind, which works while a pot holds an item.
 class RewindButton : public Component {
  public:
-  RewindButton(const EventBoard& board, Object& window);
-
- protected:
-  void Update() override;
+  explicit RewindButton(Object& window);
 
  private:
-  const EventBoard& board_;
+  void SetRewindBtnStatus(bool status);
+
   Button& button_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/constants_values.h"
 #include "core/text/big_sum_formatter.h"
+#include "events/boosters/event_booster.h"
 #include "frame/kit/kit.h"
 
 namespace pg::CommonEventLogic {
@@ -13,13 +14,11 @@ double RoundToHundredths(double value) { return std::nearbyint(value * 100) / 10
 
 }  // namespace
 
-ProduceIncome::ProduceIncome(const Event& event, StorageController& pot, CurrencyController& currency,
-                             EventBoosters boosters)
+ProduceIncome::ProduceIncome(const Event& event, StorageController& pot, CurrencyController& currency)
     : event_(event),
       table_(event.table()),
       pot_(pot),
       currency_(currency),
-      boosters_(boosters),
       incomeTimer_(event.rules.board.firstPayout) {
   particles_ = &object()
                     .AddChild("particles", {0, -110})
@@ -31,15 +30,22 @@ ProduceIncome::ProduceIncome(const Event& event, StorageController& pot, Currenc
                                                           .endScale = 0.7f,
                                                           .gravity = 1300});
   incomeText_ = &ui::Text(object(), "incomeText", "", {}, {}, ui::kLight.Sized(48));
-  Object& invitation = ui::Picture(object(), "invitation", "ui/arrow", {0, -80}, {90, 90}).object();
-  invitation.rotation = 90;
-  invitation.alpha = 0;
 
   animator_ = &object().Add<Animator>();
   animator_->Add({.name = "Income", .length = 0.95f, .pose = [&text = incomeText_->object()](float t) {
                     text.position.y = Lerp(-170, -250, Eased(Ease::OutCubic, t));
                     text.alpha = Curve(t, {{0, 0}, {0.1f, 1}, {0.7f, 1}, {1, 0}});
                   }});
+  if (event.rules.board.emptyPotInvites) AddInvitation();
+
+  ChangeFruitBoost.Connect(this, [this](float value) { boostValue_ = value; });
+  SetForcedTap.Connect(this, [this](float value) { forcedTapValue_ = value; });
+}
+
+void ProduceIncome::AddInvitation() {
+  Object& invitation = ui::Picture(object(), "invitation", "ui/arrow", {0, -80}, {90, 90}).object();
+  invitation.rotation = 90;
+  invitation.alpha = 0;
   animator_->Add({.name = "MergeOn",
                   .length = 1.6f,
                   .pose =
@@ -55,17 +61,18 @@ ProduceIncome::ProduceIncome(const Event& event, StorageController& pot, Currenc
 double ProduceIncome::CountIncomePerSecond() const {
   const FruitController* item = pot_.ItemInPlay();
   if (!item) return 0;
-  const float cycle = table_.frequency[item->level() - 1] * boosters_.acceleration.factor();
+  const float cycle = table_.frequency[item->level() - 1] * boostValue_;
   return static_cast<float>(RoundToHundredths(table_.performance[item->level() - 1] / cycle));
 }
 
 void ProduceIncome::Update() {
-  animator_->SetFlag("MergeOn", pot_.opened && !pot_.IsBusy() && event_.tutorialCompleted());
+  // The tutorial's hand says when the pot is wanted.
+  if (event_.rules.board.emptyPotInvites) animator_->SetFlag("MergeOn", !pot_.IsBusy() && event_.tutorialCompleted());
   FruitController* item = pot_.ItemInPlay();
   if (!item) return;
   incomeTimer_ -= Time::delta();
   if (incomeTimer_ >= 0) return;
-  incomeTimer_ = table_.frequency[item->level() - 1] * boosters_.acceleration.factor();
+  incomeTimer_ = table_.frequency[item->level() - 1] * boostValue_;
   const double payout = table_.performance[item->level() - 1];
   currency_.SetAndShowCurrencyValue(payout);
   item->PlayIncomeAnimation();
@@ -77,7 +84,7 @@ void ProduceIncome::Update() {
 void ProduceIncome::AddCoinsAfterClick() {
   FruitController* item = pot_.ItemInPlay();
   if (!item) return;
-  const double income = boosters_.forcedTap.factor() * table_.performance[item->level() - 1];
+  const double income = forcedTapValue_ * table_.performance[item->level() - 1];
   PlaySound(ConstantsValues::coinDropSound);
   currency_.SetAndShowCurrencyValue(income);
   currency_.ListenClick(income);

@@ -50,23 +50,30 @@ void EventTile::OnPause(bool paused) {
 void EventTile::UpdateTimer() { event_.schedule.CheckOpeningEvent() ? OpenEvent() : BlockEvent(); }
 
 void EventTile::OpenEvent() {
+  Log("OpenEvent");
   SetState(State::Open);
   activeTimer_->SetActive(event_.schedule.running());
   if (!event_.schedule.running()) return;
   endCountdown_->Start(event_.schedule.CountTimeToEnd(), [this] {
-    SetState(State::ComingSoon);
+    SetComingSoon();
     finishEvent_.SpawnFinishEventByTimeWindow(event_);
   });
 }
 
 void EventTile::BlockEvent() {
+  Log("BlockEvent");
   const EventSchedule& schedule = event_.schedule;
   const bool firstOpening = schedule.HasFirstLaunch() && !schedule.finished();
-  if (!firstOpening && !schedule.HasStartTimer()) return SetState(State::ComingSoon);
+  if (!firstOpening && !schedule.HasStartTimer()) return SetComingSoon();
   const float wait = firstOpening ? schedule.CountTimeToOpening() : schedule.CountTimeToStartTimer();
   if (wait <= 0) return OpenEvent();
   SetState(State::Locked);
   openingCountdown_->Start(wait, [this] { OpenEvent(); });
+}
+
+void EventTile::SetComingSoon() {
+  Log("SetComingSoon");
+  SetState(State::ComingSoon);
 }
 
 void EventTile::SetState(State state) {

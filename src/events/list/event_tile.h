@@ -23,6 +23,7 @@ class EventTile : public Component {
   void UpdateTimer();
   void OpenEvent();
   void BlockEvent();
+  void SetComingSoon();
   void SetState(State state);
   void LoadScene();
   void SkipDay();

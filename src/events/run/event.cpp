@@ -4,6 +4,7 @@
 #include "core/saver.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/analytics/game_analytics_controller.h"
+#include "services/analytics/tracked_events.h"
 
 namespace pg::CommonEventLogic {
 
@@ -59,7 +60,12 @@ void Event::FinishEvent() {
 }
 
 EventCycle::EventCycle() {
-  for (const EventKind kind : kEventCycle) events_.emplace_back(kind);
+  for (const EventKind kind : kEventCycle) {
+    const EventRules& rules = events_.emplace_back(kind).rules;
+    const ScheduleKeys& keys = rules.schedule;
+    trackedEvents->push_back({rules.name, rules.scene, keys.firstEntry, keys.eventCount, rules.progress.topLevel,
+                              keys.timeInGame, keys.totalGameTime});
+  }
   GameAnalyticsController::branchesFixed.Connect(this, &EventCycle::CheckOpenings);
   GameAnalyticsController::fruitEventFinishedBeforeBranches.Connect(
       this, [this] { (*this)[Following(EventKind::Fruit)].schedule.SetStartTimer(); });

@@ -2,6 +2,7 @@
 
 #include "core/save_load_manager.h"
 #include "core/saver.h"
+#include "engine/engine.h"
 
 namespace pg::CommonEventLogic {
 namespace {
@@ -47,7 +48,10 @@ void EventProgress::CountOfflineIncome() {
   const std::optional<DateTime> exitDate = Saver::GetOfflineIncomeData(keys.exitDate);
   const std::optional<double> balance = Saver::FindDouble(keys.balance);
   if (exitDate && balance) {
-    Saver::SetDouble(keys.balance, *balance + ReturnOfflineIncome(SecondsSince(*exitDate) * kOfflinePayoutsPerSecond));
+    const double total = *balance + ReturnOfflineIncome(SecondsSince(*exitDate) * kOfflinePayoutsPerSecond);
+    for (const double value : {*balance, total}) Log(fmt::format("{} nutsValue", value));
+    Saver::SetDouble(keys.balance, total);
+    Log(fmt::format("{} nut saved ", total));
   }
   Saver::DeleteKey(keys.exitDate);
 }

@@ -1,6 +1,7 @@
 #include "events/run/event_schedule.h"
 
 #include "core/saver.h"
+#include "engine/log.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/analytics/game_analytics_controller.h"
 
@@ -15,6 +16,13 @@ std::optional<DateTime> StoredPlus(std::string_view key, TimeSpan span) {
 }
 
 bool HasDate(std::string_view key) { return Saver::GetOfflineIncomeData(key).has_value(); }
+
+bool WaitIsOver(DateTime opening, int hours) {
+  const bool over = DateTime::Now() >= opening;
+  Log(over ? fmt::format("EVENT IS OPEN прошло {} часов", hours)
+           : fmt::format("event is closed {} часов не прошло", hours));
+  return over;
+}
 
 float WholeSeconds(std::optional<DateTime> from, std::optional<DateTime> to) {
   return from && to ? static_cast<float>((*to - *from).WholeSeconds()) : 0;
@@ -38,21 +46,25 @@ bool EventSchedule::ComesFirst() const {
 }
 
 bool EventSchedule::FirstLaunchTest() const {
-  if (DateTime::Now() < *FirstOpening() - Skipped()) return false;
+  if (!WaitIsOver(*FirstOpening() - Skipped(), kHoursToOpenEvent)) return false;
   return (!running() && !finished()) || ReopenTest();
 }
 
 // Skipped days do not count here. They still shorten the countdowns, which open the event by themselves.
 bool EventSchedule::StartTimerTest() const {
   const std::optional<DateTime> opening = NextOpening();
-  return opening && DateTime::Now() >= *opening && (!running() || WithinWeek());
+  if (!opening) Log("fruit event is not finished");
+  return opening && WaitIsOver(*opening, kHoursToOpenNextEvent) && (!running() || WithinWeek());
 }
 
 // An event that has never been played is likewise opened by its countdowns alone.
 bool EventSchedule::ReopenTest() const {
   if (running()) return WithinWeek();
   const std::optional<DateTime> opening = NextOpening();
-  return finished() && opening && DateTime::Now() >= *opening - Skipped();
+  if (!finished() || !opening) return false;
+  const DateTime nextDateSkip = *opening - Skipped();
+  Log(nextDateSkip.ToIso() + " nextDateSkip");
+  return DateTime::Now() >= nextDateSkip;
 }
 
 bool EventSchedule::WithinWeek() const {

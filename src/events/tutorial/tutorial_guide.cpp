@@ -53,10 +53,10 @@ void TutorialGuide::ShowStep() {
       break;
     case Pot:
       if (const StorageController* bed = board_.BiggestItemBed()) {
-        AddPanel("setToPotTut", "event_tutorial_pot", kAbovePots).Drag(bed->object(), PotToTap());
+        AddPanel("setToPotTut", "event_tutorial_pot", kAbovePots).Drag(bed->object(), HintedPot().containedPanel());
       }
       break;
-    case Income: AddPanel("getIncomeTut", "event_tutorial_income", kBelowPots).Tap(PotToTap()); break;
+    case Income: AddPanel("getIncomeTut", "event_tutorial_income", kBelowPots).Tap(HintedPot().containedPanel()); break;
     case Timer:
       AddPanel("timerTut", "event_tutorial_timer", kAbovePots)
           .Tap((*std::ranges::find_if(beds, &StorageController::HasTimer))->object());
@@ -85,10 +85,11 @@ void TutorialGuide::ShowSoftTutorial() {
   float seconds = kTapHintSeconds;
   if (buyPanel_.CanAfford()) {
     handTut_.Tap(buyPanel_.buyNutsBtn.object());
-  } else if (board_.HasPottedItem()) {
-    handTut_.Tap(PotToTap());
+  } else if (HintedPot().ItemInPlay()) {
+    handTut_.Tap(HintedPot().containedPanel());
   } else if (const StorageController* bed = board_.BiggestItemBed()) {
-    handTut_.Drag(bed->object(), PotToTap());
+    Log(fmt::format("({}, {}) position", bed->object().position.x, bed->object().position.y));
+    handTut_.Drag(bed->object(), HintedPot().containedPanel());
     seconds = kMoveHintSeconds;
   } else {
     return;
@@ -97,10 +98,10 @@ void TutorialGuide::ShowSoftTutorial() {
   After(seconds, [this] { handTut_.object().Hide(); });
 }
 
-Object& TutorialGuide::PotToTap() const {
+const StorageController& TutorialGuide::HintedPot() const {
   const auto& pots = board_.pots();
   const auto busy = std::ranges::find_if(pots, &StorageController::ItemInPlay);
-  return (busy == pots.end() ? pots.front() : *busy)->containedPanel();
+  return busy == pots.end() || event_.rules.board.kind == BoardKind::Timed ? *pots.front() : **busy;
 }
 
 }  // namespace pg::CommonEventLogic

@@ -17,8 +17,8 @@ class TutorialGuide : public Component {
   void ShowStep();
   ui::Hand& AddPanel(std::string name, std::string_view key, float captionY);
   void ShowSoftTutorial();
-  /// The first pot with an item in it, or else the first.
-  Object& PotToTap() const;
+  /// The first pot; a grid board prefers one with an item in it.
+  const StorageController& HintedPot() const;
 
   const Event& event_;
   EventTutorial& tutorial_;

@@ -1,3 +1,4 @@
+#include "core/constants_values.h"
 #include "core/saver.h"
 #include "engine/engine.h"
 #include "platform/services/outside_services.h"
@@ -44,8 +45,8 @@ AnalyticsParameters EventProgress(int level, float eventDuration, float gameTime
 }
 
 const TrackedEvent* EventOfActiveScene() {
-  const auto event = std::ranges::find(kTrackedEvents, Scenes::Get().activeName(), &TrackedEvent::scene);
-  return event == kTrackedEvents.end() ? nullptr : &*event;
+  const auto event = std::ranges::find(*trackedEvents, Scenes::Get().activeName(), &TrackedEvent::scene);
+  return event == trackedEvents->end() ? nullptr : &*event;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "services/analytics/analytics_helper.h"
 
 #include <algorithm>
+#include <array>
 
+#include "core/constants_values.h"
 #include "core/saver.h"
 #include "services/analytics/tracked_events.h"
 
@@ -47,14 +49,14 @@ void AnalyticsHelper::ClearData() {
 }
 
 void AnalyticsHelper::RememberStartGameTime() {
-  for (const TrackedEvent& event : kTrackedEvents) {
+  for (const TrackedEvent& event : *trackedEvents) {
     if (Saver::HasKey(event.startKey)) Saver::SetOfflineIncomeData(event.runningMarkKey, DateTime::Now());
   }
 }
 
 float AnalyticsHelper::CountTimeInGame(std::string_view eventName) {
-  const auto event = std::ranges::find(kTrackedEvents, eventName, &TrackedEvent::name);
-  return event != kTrackedEvents.end() && Saver::HasKey(event->runningMarkKey) ? MinutesPlayed(*event) : 0;
+  const auto event = std::ranges::find(*trackedEvents, eventName, &TrackedEvent::name);
+  return event != trackedEvents->end() && Saver::HasKey(event->runningMarkKey) ? MinutesPlayed(*event) : 0;
 }
 
 void AnalyticsHelper::OnStart() {
@@ -65,7 +67,7 @@ void AnalyticsHelper::OnStart() {
 
 void AnalyticsHelper::OnFocus(bool focused) {
   if (focused) return RememberStartGameTime();
-  for (const TrackedEvent& event : kTrackedEvents) {
+  for (const TrackedEvent& event : *trackedEvents) {
     if (!Saver::HasKey(event.startKey) || !Saver::HasKey(event.runningMarkKey)) continue;
     Saver::SetFloatData(event.totalMinutesKey, MinutesPlayed(event));
     Saver::DeleteKey(event.runningMarkKey);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <string_view>
+#include <vector>
 
-#include "core/constants_values.h"
+#include "engine/base/static.h"
 
 namespace pg {
 
@@ -20,19 +20,8 @@ struct TrackedEvent {
   std::string_view totalMinutesKey;
 };
 
-inline constexpr std::array<TrackedEvent, 4> kTrackedEvents = [] {
-  using namespace ConstantsValues;
-  return std::array<TrackedEvent, 4>{{
-      {"Fruit", "FruitEvent", startPlayingFruitsKey, fruitEventCountKey, biggestFruitKey, fruitTimeInGameKey,
-       totalFruitGameTimeKey},
-      {"Cactus", "CactusEvent", startPlayingCactusKey, cactusEventCountKey, biggestCactusKey, cactusTimeInGameKey,
-       totalCactusGameTimeKey},
-      {"Mushroom", "MushroomEvent", startPlayingMushroomKey, mushroomEventCountKey, biggestMushroomKey,
-       mushroomTimeInGameKey, totalMushroomGameTimeKey},
-      {"Vegetable", "VegetableEvent", startPlayingVegetableKey, vegetableEventCountKey, biggestVegetableKey,
-       vegetableTimeInGameKey, totalVegetableGameTimeKey},
-  }};
-}();
+/// The events enter themselves as the game starts.
+inline Static<std::vector<TrackedEvent>> trackedEvents;
 
 /// The minutes, to the whole second, since the instant stored under `key`; 0 without one.
 float MinutesSinceStored(std::string_view key);
