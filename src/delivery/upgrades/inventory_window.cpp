@@ -22,7 +22,8 @@ constexpr float kLockedAlpha = 0.5f;
 }  // namespace
 
 InventoryWindowController::InventoryWindowController(Object& dollarMarketWindow)
-    : window_(ui::MakeWindow(
+    : dollarMarketWindow_(dollarMarketWindow),
+      window_(ui::MakeWindow(
           object(), {.title = "window_inventory_btn", .size = {1020, 1440}, .at = {0, 60}, .tone = ui::Tone::Orange})),
       scroll_(ui::List(window_.panel, "scroll", {0, 28}, {890, 1230})) {
   object().Add<InterstitialDeliveryModeController>();
@@ -30,10 +31,7 @@ InventoryWindowController::InventoryWindowController(Object& dollarMarketWindow)
     auto& row = scroll_.content()
                     .AddChild(SavingKey(upgrade), {}, InventoryPanelController::kSize)
                     .Add<InventoryPanelController>(upgrade);
-    row.shortOfDollars.Connect(this, [this, &dollarMarketWindow] {
-      object().Hide();
-      dollarMarketWindow.Show();
-    });
+    row.shortOfDollars.Connect(this, &InventoryWindowController::OpenDollarMarket);
     if (upgrade == Upgrade::Fields) fieldBuyBtn_ = &row.buyBtn().object();
   }
 }
@@ -45,6 +43,11 @@ void InventoryWindowController::OnEnable() {
   SetScrollActive(false);
   Listen(DeliveryEvents::CloseBuyInventoryTut, [this] { SetScrollActive(true); });
   DeliveryEvents::InvokeBuyingInventoryTut();
+}
+
+void InventoryWindowController::OpenDollarMarket() {
+  object().Hide();
+  dollarMarketWindow_.Show();
 }
 
 void InventoryWindowController::SetScrollActive(bool active) {

@@ -17,8 +17,10 @@ class InventoryWindowController : public Component {
   void OnEnable() override;
 
  private:
+  void OpenDollarMarket();
   void SetScrollActive(bool active);
 
+  Object& dollarMarketWindow_;
   const ui::Window window_;
   ScrollView& scroll_;
   Object* fieldBuyBtn_ = nullptr;
