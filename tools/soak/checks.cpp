@@ -32,7 +32,7 @@ bool LooksBroken(std::string text) {
   };
   const auto hasNegativeNumber = [&] {
     const std::size_t at = text.find('-');
-    const bool isSign = at == 0 || (at != text.npos && (text[at - 1] == ' ' || text[at - 1] == ':'));
+    const bool isSign = at == 0 || (at != text.npos && text[at - 1] == ':');
     return isSign && std::isdigit(static_cast<unsigned char>(text[at + 1])) && text.find('%') == text.npos;
   };
   return hasWord("[error key") || hasWord("nan") || hasWord("inf") || hasWord("infinity") || hasWord("∞") ||
