@@ -3,6 +3,7 @@
 #include "core/constants_values.h"
 #include "core/save_load_manager.h"
 #include "core/saver.h"
+#include "engine/log.h"
 #include "event_variants/board_records.h"
 #include "events/run/event.h"
 #include "services/analytics/game_analytics_controller.h"
@@ -66,6 +67,7 @@ bool Fill(Record& record) {
   FillInts(record, kCounts, /*whenMissing=*/1);
   FillDates(record, kDates);
   FillFlags(record, kTutorials);
+  Log(fmt::format("{} TotalCloudSaver.fruitTutorialCompleted save", record.fruitTutorialCompleted ? "True" : "False"));
   // The branch is empty while the remote configuration is still being fetched.
   const std::string& branch = GameAnalyticsController::instance->eventBranch;
   record.firstEvent = branch.empty() ? Saver::GetString(firstEventKey) : branch;
@@ -91,6 +93,10 @@ bool Restore(const Record& record) {
   RestoreInts(record, kCounts);
   RestoreDates(record, kDates);
   RestoreFlags(record, kTutorials);
+  if (record.fruitTutorialCompleted) {
+    Log("True TotalCloudSaver.fruitTutorialCompleted LoadProgressFromCloud");
+    Log("TrueSaver.HasKey(ConstantsValues.fruitTutCompletedKey");
+  }
   if (!record.firstEvent.empty()) {
     GameAnalyticsController::instance->eventBranch = record.firstEvent;
     Saver::SetString(firstEventKey, record.firstEvent);

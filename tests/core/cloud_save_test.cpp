@@ -5,6 +5,7 @@
 #include "core/saver.h"
 #include "delivery/data/cloud_share.h"
 #include "event_variants/cloud_share.h"
+#include "pacing/delivery_bot.h"
 #include "platform/test_platform.h"
 #include "playtest/garden_setup.h"
 #include "playtest/script.h"
@@ -93,37 +94,94 @@ TEST_F(CloudSaveTest, TheSampleRestoresToItsContents) {
   EXPECT_TRUE(refilled == expected);
 }
 
-TEST_F(CloudSaveTest, ProgressOfEveryModeTravelsToAnotherDevice) {
+TEST_F(CloudSaveTest, WhatIsPlayedInEveryModeTravelsToAnotherDevice) {
   Play(phone, R"(
-    include delivery/veteran.inc
-    board Cactus "4 4 0 5" "6"
-    set totalDollarValue int 77
+    garden 20 "20 20" "19"
+    set firstDeliveryTut int 1
+    set firstEvent text cactus
     start
-    tap shopBtn
+    drag beds/0 beds/1
+    until NewLevelWindow/okBtn
     wait 1
-    tap fullHardPack/buyBtn
-    wait 1)");
+    back
+    quit
+    clock +37h
+    delete offlineIncome
+    start
+    until NewEventWindow/loadSceneBtn
+    wait 1
+    tap loadSceneBtn
+    until buyTut
+    wait 0.2
+    tap buyNutsBtn
+    drag beds/6 beds/5
+    include events/timed_tutorial.inc
+    back
+    until eventsBtn
+    wait 0.5
+    include delivery/enter.inc
+    tap level1
+    until pauseBtn)");
+  const int stars = FlowerDelivery::PlayDeliveryLevel(phone).stars;
+  ASSERT_GT(stars, 0);
   const auto board = SaveLoadManager::LoadFlowerStorageData();
   const auto cactus = SaveLoadManager::LoadCactusProgress();
-  const auto delivery = SaveLoadManager::LoadDeliveryProgressData();
-  Play(phone, "quit\nstart\nwait 1\nexpect no CloudWindow\nquit");
+  const int dollars = Saver::GetData("totalDollarValue");
+  const int crystals = Saver::GetData("totalHardValue");
+  phone.Quit();
 
+  tablet.clock().Shift(TimeSpan::FromHours(38));
   tablet.Start();
   Choose(tablet, "loadFromCloudBtn");
   EXPECT_EQ(SaveLoadManager::LoadFlowerStorageData(), board);
   EXPECT_EQ(SaveLoadManager::LoadCactusProgress(), cactus);
-  EXPECT_EQ(SaveLoadManager::LoadDeliveryProgressData(), delivery);
+  EXPECT_EQ(Saver::GetData("totalDollarValue"), dollars);
+  EXPECT_EQ(Saver::GetData("totalHardValue"), crystals);
   Play(tablet, R"(
-    expect key highestFlowerLevel 60
-    expect key totalHardValue 420
-    expect key totalDollarValue 77
-    expect key bestOffer 1
+    expect key highestFlowerLevel 21
+    expect key biggestCactus 2
     wait 1
+    expect no NewEventWindow
+    tap eventsBtn
+    until activePanel/playBtn
+    wait 0.5
+    tap activePanel/playBtn
+    until buyNutsBtn
+    wait 0.5
+    expect no buyTut
+    back
+    until eventsBtn
+    wait 0.5
     include delivery/enter.inc
+    expect level1/stars/star
+    expect level2/van
     quit
     start
     wait 1
     expect no CloudWindow)");
+}
+
+TEST(LoneDeviceTest, IsNeverAskedToChoose) {
+  Session session;
+  SetUpGarden(session, {.level = 7});
+  session.outside().savedGames.delay = Engine::kFrame;
+  session.Start();
+  const auto interruptions = {"quit\nstart", "pause\nquit\nstart", "clock -3h\nquit\nstart"};
+  for (const char* interruption : interruptions) {
+    // At each step of a save in turn.
+    for (int frames = 0; frames < 6; ++frames) {
+      SaveManager::SaveDataToCloud();
+      for (int frame = 0; frame < frames; ++frame) session.Step();
+      Play(session, interruption);
+      Play(session, "wait 0.2\nexpect no CloudWindow");
+    }
+  }
+  EXPECT_GT(CheckCloudAndLocalSave::GetLong(), 0);
+
+  GamesServiceController::instance->SignOut();
+  SaveManager::SaveDataToCloud();
+  GamesServiceController::instance->SignIn();
+  Play(session, "wait 1\nexpect no CloudWindow");
 }
 
 TEST_F(CloudSaveTest, NothingIsCommittedWhileThePlayerThinksAndKeepingLocalOverwritesTheCloud) {

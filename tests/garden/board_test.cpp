@@ -90,9 +90,6 @@ TEST_F(BoardTest, ABedWhoseFlowerIsStillLoadingIsNotFree) {
 
 TEST_F(BoardTest, BoughtSlotsSkipTheVipOnesAndTheLastLockedOnesLeadToTheBestOffer) {
   Start({.level = 60});
-  Object& bestOffer = Scenes::Get().active()->AddChild("bestOfferStandIn");
-  bestOffer.Hide();
-  Board().bestOfferWindow = bestOffer;
   Do("tap beds/13\nwait 1\nexpect ExtraFlowerbedWindow/buyFlowerbed\nback");
 
   for (int i = 0; i < 3; ++i) {
@@ -104,14 +101,12 @@ TEST_F(BoardTest, BoughtSlotsSkipTheVipOnesAndTheLastLockedOnesLeadToTheBestOffe
   EXPECT_THAT(OpenIndexes(SaveLoadManager::LoadBackUp()->flowerPotsOpened), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
   for (const char* slot : {"beds/14", "pots/8"}) {
     session.Tap(slot);
-    EXPECT_TRUE(bestOffer.active()) << slot;
-    bestOffer.Hide();
+    Do("wait 1\nexpect bestOfferWindow\nback");
   }
 }
 
-TEST_F(BoardTest, TheSlotsOfTheBestOfferDoNotCountAgainstThoseThatLevelsOpen) {
+TEST_F(BoardTest, TheVipSlotsDoNotCountAgainstThoseThatLevelsOpen) {
   Start({.level = 2, .beds = {2, 2}});
-  Saver::SetFlag(ConstantsValues::bestOfferBoughtKey);
   Board().OpenFlowerbedsByVIPMembership();
   Do("tap beds/9\nwait 1\nexpect text topText \"The next one opens at level 3\"\nback\ndrag beds/0 beds/1\nuntil "
      "NewLevelWindow/okBtn");

@@ -4,6 +4,7 @@
 #include "core/save_load_manager.h"
 #include "core/saver.h"
 #include "events/economy/currency_controller.h"
+#include "garden/board/slot_groups.h"
 #include "garden/income/soft_currency.h"
 #include "garden/market/market_window.h"
 #include "pacing/event_bot.h"
@@ -11,6 +12,7 @@
 #include "playtest/garden_setup.h"
 #include "playtest/script.h"
 #include "shop/purchase/purchase_manager.h"
+#include "shop/vip/vip_membership_system.h"
 
 namespace pg {
 namespace {
@@ -45,6 +47,30 @@ TEST_F(PurchaseTest, OnlyAKnownProductIsReportedAsAPurchase) {
   PurchaseManager::instance->ProcessPurchase("small_hard_pack");
   session.Wait(2);
   EXPECT_THAT(Analytics(), HasSubstr("MERGE_INP"));
+}
+
+TEST_F(PurchaseTest, AnExtraSlotFixesThePriceBranchOfItsId) {
+  SetUpGarden(session, {.level = 45});
+  session.Start();
+  for (const ExtraSlotIds& set : {flowerbedABTestIDs, flowerbedIDs, flowerpotABTestIDs, flowerpotIDs}) {
+    PurchaseManager::instance->ProcessPurchase(set.All().back());
+    EXPECT_EQ(Saver::GetString("fieldPrice"), set.branch);
+  }
+  const FlowerStorageSaver board = *SaveLoadManager::LoadFlowerStorageData();
+  EXPECT_TRUE(board.flowerbedsOpened[15] && board.flowerbedsOpened[16] && board.flowerPotsOpened[7]);
+}
+
+TEST_F(PurchaseTest, AVipMembersPotsStayFastOnLaterVisits) {
+  const auto rate = [this] {
+    session.Wait(0.1);
+    return FlowerPotsController::instance->CountTotalSoftIncomePerSecond();
+  };
+  SetUpGarden(session, {.level = 10, .pots = {10}});
+  session.Start();
+  const double usual = rate();
+  VipMembershipSystem::instance->BuyVIPMembership();
+  session.Restart();
+  EXPECT_NEAR(rate(), 2 * usual, usual / 100);
 }
 
 TEST_F(PurchaseTest, TheBackKeyClosesTheOlderOfTwoSuccessWindowsFirst) {

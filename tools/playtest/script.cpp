@@ -101,6 +101,14 @@ class Interpreter {
     Require(real ? TryNumber<float>(expected) == *real : ToText(*value) == expected, "it is " + ToText(*value));
   }
 
+  void UntilTappable(const std::string& target) {
+    const auto tappable = [&] {
+      const Object* object = session_.Find(target);
+      return object && !session_.WhyNotTappable(*object);
+    };
+    Require(session_.WaitUntil(tappable), "it cannot be tapped");
+  }
+
   void MoveClock(const std::string& text) {
     if (const auto time = DateTime::FromIso(text)) return session_.clock().Set(*time);
     static const std::map<char, double> kUnits{{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
@@ -153,6 +161,7 @@ class Interpreter {
       {"wait S", [this](auto& a) { session_.Wait(ToNumber<double>(a[0])); }},
       {"until no T",
        [this](auto& a) { Require(session_.WaitUntil([&] { return !session_.Find(a[0]); }), "it stays"); }},
+      {"until tappable T", [this](auto& a) { UntilTappable(a[0]); }},
       {"until T", [this](auto& a) { session_.Until(a[0]); }},
       {"until T S", [this](auto& a) { session_.Until(a[0], ToNumber<double>(a[1])); }},
       {"expect T", [this](auto& a) { Require(session_.Find(a[0]), "it is hidden or not there"); }},

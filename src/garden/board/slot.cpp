@@ -80,8 +80,8 @@ void Flowerbed::AddFBoxToStorage(Object& box) {
 
 void Flowerbed::OnTap() {
   if (state.isOpen || TutorialSystem::instance->CheckActiveTutorials()) return;
-  const int locked = Limits::kFlowerbeds - FlowerbedsController::instance->CountOpenedFlowerbeds();
-  OfferSlot(OpenFlowerStorage::instance->extraFlowerbedWindow, locked == std::ssize(FlowerbedsController::kVipBeds));
+  const int unearned = Limits::kFlowerbeds - FlowerbedsController::instance->CountEarnedFlowerbeds();
+  OfferSlot(OpenFlowerStorage::instance->extraFlowerbedWindow, unearned == std::ssize(FlowerbedsController::kVipBeds));
 }
 
 FlowerPot::FlowerPot(Vec2 foot) : FlowerStorage(foot) {
@@ -106,8 +106,8 @@ bool FlowerPot::CheckIfEarnTutorialCompleted() { return Saver::HasKey(ConstantsV
 
 void FlowerPot::OnTap() {
   if (state.isOpen || TutorialSystem::instance->CheckActiveTutorials()) return;
-  const int locked = Limits::kFlowerPots - FlowerPotsController::instance->CountOpenedFlowerpots();
-  OfferSlot(OpenFlowerStorage::instance->extraFlowerpotWindow, locked == std::ssize(FlowerPotsController::kVipPots));
+  const int unearned = Limits::kFlowerPots - FlowerPotsController::instance->CountEarnedFlowerpots();
+  OfferSlot(OpenFlowerStorage::instance->extraFlowerpotWindow, unearned == std::ssize(FlowerPotsController::kVipPots));
 }
 
 }  // namespace pg

@@ -1,7 +1,5 @@
 #include "garden/board/slot_groups.h"
 
-#include "core/constants_values.h"
-#include "core/saver.h"
 #include "garden/flower/flower_controller.h"
 #include "progression/level/level_up_reward_controller.h"
 
@@ -22,7 +20,8 @@ int CountOpen(const auto& slots) {
 }
 
 int CountEarned(const auto& slots, const auto& vipSlots) {
-  return CountOpen(slots) - (Saver::HasKey(ConstantsValues::bestOfferBoughtKey) ? std::ssize(vipSlots) : 0);
+  const auto isOpen = [&slots](int index) { return slots[index]->state.isOpen; };
+  return CountOpen(slots) - static_cast<int>(std::ranges::count_if(vipSlots, isOpen));
 }
 
 std::vector<bool> BusyFlags(const auto& slots) {

@@ -15,7 +15,7 @@ class FlowerbedsController : public Singleton<FlowerbedsController> {
   explicit FlowerbedsController(const Object& flowerbedsParent);
 
   int CountOpenedFlowerbeds() const;
-  /// Less the beds of the best offer, once that is bought.
+  /// Less the VIP beds.
   int CountEarnedFlowerbeds() const;
   /// For each bed: locked or occupied.
   std::vector<bool> CheckIsBusyFlowerbeds() const;
@@ -43,7 +43,7 @@ class FlowerPotsController : public Singleton<FlowerPotsController> {
   explicit FlowerPotsController(const Object& flowerPotsParent);
 
   int CountOpenedFlowerpots() const;
-  /// Less the pot of the best offer, once that is bought.
+  /// Less the VIP pot.
   int CountEarnedFlowerpots() const;
   /// For each pot: locked or occupied.
   std::vector<bool> CheckIsBusyFlowerpots() const;

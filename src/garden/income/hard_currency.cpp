@@ -56,8 +56,7 @@ void HardCurrency::SkipTimer(int price) {
 }
 
 void HardCurrency::OpenMarket(bool status) {
-  const auto* manager = object().Get<UIManagerSystem>();
-  if (const auto window = marketWindow || !manager ? marketWindow : manager->marketWindow) window->SetActive(status);
+  if (marketWindow) marketWindow->SetActive(status);
 }
 
 void HardCurrency::SetTotalHardCurrencyText() {

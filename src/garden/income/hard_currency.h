@@ -27,7 +27,7 @@ class HardCurrency : public Singleton<HardCurrency> {
   void SetTotalHardCurrencyText();
 
   Handle<Label> totalHardCurrencyText;
-  /// The crystal shop; unset, it is that of the scene's `UIManagerSystem`.
+  /// The crystal shop.
   Handle<Object> marketWindow;
 
  protected:

@@ -48,7 +48,7 @@ Label* AddOfferShowcase(Object& panel, const Product& offer) {
     ui::Picture(card, "icon", gift.art, {0, -54}, Vec2::All(gift.art == "ui/crystal" ? 130 : 160));
     last = &AddGiftText(card, gift, {0, 82}, {226, 104}, ui::kHeading);
   }
-  return offer.rewindMinutes > 0 ? last : nullptr;
+  return offer.IsLaterOffer() ? last : nullptr;
 }
 
 Label* AddOfferBanner(Object& card, const Product& offer) {
@@ -62,7 +62,7 @@ Label* AddOfferBanner(Object& card, const Product& offer) {
     ui::Picture(line, "icon", gift.art, {-152, 0}, Vec2::All(gift.art == "ui/crystal" ? 68 : 84));
     last = &AddGiftText(line, gift, {48, 0}, {290, 80}, ui::kLight.Sized(48).Left());
   }
-  return offer.rewindMinutes > 0 ? last : nullptr;
+  return offer.IsLaterOffer() ? last : nullptr;
 }
 
 void OfferPanelController::UpdateSum() {

@@ -16,10 +16,8 @@ constexpr Product kProducts[] = {
     {.type = hugeHardPack, .name = "hugeHardPack", .id = "huge_hard_pack", .art = "shop/pack_huge", .crystals = 960},
     {.type = bestOffer, .name = "bestOffer", .id = "best_offer_pack", .art = "shop/offer_best",
      .titleKey = "shop_best_offer", .crystals = 350},
-    {.type = buyFlowerbed, .name = "buyFlowerbed", .id = "extra_flowerbed", .increasedId = "extra_flowerbed_increased",
-     .art = "shop/extra_bed", .titleKey = "shop_new_bed"},
-    {.type = buyFlowerpot, .name = "buyFlowerpot", .id = "extra_flowerpot", .increasedId = "extra_flowerpot_increased",
-     .art = "shop/extra_pot", .titleKey = "shop_new_pot"},
+    {.type = buyFlowerbed, .name = "buyFlowerbed", .art = "shop/extra_bed", .titleKey = "shop_new_bed"},
+    {.type = buyFlowerpot, .name = "buyFlowerpot", .art = "shop/extra_pot", .titleKey = "shop_new_pot"},
     {.type = fruitSmallRewind, .name = "fruitSmallRewind", .id = "rewind_event_sm", .art = "events/rewind_icon",
      .boosterLabel = "TimeRewind_1h"},
     {.type = fruitBigRewind, .name = "fruitBigRewind", .id = "rewind_event_bg", .art = "events/rewind_icon",
@@ -38,10 +36,16 @@ constexpr Product kProducts[] = {
 const Product& ProductOf(ItemType type) { return *std::ranges::find(kProducts, type, &Product::type); }
 
 const Product* FindProduct(std::string_view id) {
-  const auto* found = std::ranges::find_if(kProducts, [id](const Product& product) {
-    return id == product.id || (!id.empty() && id == product.increasedId);
-  });
-  return found == std::end(kProducts) ? nullptr : found;
+  const auto* found = std::ranges::find(kProducts, id, &Product::id);
+  return id.empty() || found == std::end(kProducts) ? nullptr : found;
 }
+
+std::vector<std::string> ExtraSlotIds::All() const {
+  std::vector<std::string> ids;
+  for (int number = 1; number <= count; ++number) ids.push_back(std::string(prefix) + std::to_string(number));
+  return ids;
+}
+
+bool ExtraSlotIds::Contains(std::string_view id) const { return std::ranges::count(All(), id) > 0; }
 
 }  // namespace pg

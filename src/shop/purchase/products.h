@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace pg {
 
@@ -26,9 +28,8 @@ struct Product {
   ItemType type;
   /// Of its button and its panel.
   std::string_view name;
+  /// Empty for the extra bed and pot, which have the id sets below.
   std::string_view id;
-  /// The id for players on the "increased" price branch, where the product has one.
-  std::string_view increasedId;
   std::string_view art;
   std::string_view titleKey;
   int crystals = 0;
@@ -37,6 +38,9 @@ struct Product {
   int rewindMinutes = 0;
   /// How analytics know an event's rewind.
   std::string_view boosterLabel;
+
+  bool IsLaterOffer() const { return rewindMinutes > 0; }
+  bool IsRewind() const { return !boosterLabel.empty(); }
 };
 
 const Product& ProductOf(ItemType type);
@@ -49,7 +53,21 @@ inline constexpr std::array kCrystalPacks = {ItemType::smallHardPack, ItemType::
 inline constexpr std::array kOffers = {ItemType::bestOffer, ItemType::secondOffer, ItemType::thirdOffer,
                                        ItemType::fourthOffer};
 
-inline constexpr std::string_view kDefaultPriceBranch = "default";
-inline constexpr std::string_view kIncreasedPriceBranch = "increased";
+/// The ids of the extra beds or of the extra pots on one price branch. All ids of a set lead to the same grant.
+struct ExtraSlotIds {
+  ItemType type;
+  std::string_view branch;
+  std::string_view prefix;
+  int count;
+
+  /// In the order of the slots that they sell.
+  std::vector<std::string> All() const;
+  bool Contains(std::string_view id) const;
+};
+
+inline constexpr ExtraSlotIds flowerbedIDs{ItemType::buyFlowerbed, "default", "extra_flowerbed_", 13};
+inline constexpr ExtraSlotIds flowerbedABTestIDs{ItemType::buyFlowerbed, "increased", "extra_flowerbed_ab_", 13};
+inline constexpr ExtraSlotIds flowerpotIDs{ItemType::buyFlowerpot, "default", "extra_flowerpot_", 7};
+inline constexpr ExtraSlotIds flowerpotABTestIDs{ItemType::buyFlowerpot, "increased", "extra_flowerpot_ab_", 7};
 
 }  // namespace pg

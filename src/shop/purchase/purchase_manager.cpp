@@ -8,6 +8,7 @@
 #include "core/startup/internet_connection_controller.h"
 #include "delivery/upgrades/dollars.h"
 #include "garden/board/open_flower_storage.h"
+#include "garden/board/slot_groups.h"
 #include "garden/income/hard_currency.h"
 #include "garden/income/soft_currency.h"
 #include "services/ads/ad_system.h"
@@ -19,13 +20,26 @@
 namespace pg {
 namespace {
 
-constexpr int kVipBeds[] = {13, 14};
+constexpr int kBedsNeverSold = 2;
+constexpr int kPotsNeverSold = 1;
+
+/// The id of the slot that is up for sale, on the player's price branch. A branch that is not known counts as
+/// "default".
+std::string NextSlotId(ItemType type) {
+  const bool isBed = type == ItemType::buyFlowerbed;
+  const ExtraSlotIds& increased = isBed ? flowerbedABTestIDs : flowerpotABTestIDs;
+  const ExtraSlotIds& usual = isBed ? flowerbedIDs : flowerpotIDs;
+  const ExtraSlotIds& set = GameAnalyticsController::instance->fieldPriceBranch == increased.branch ? increased : usual;
+  const int sold = isBed ? FlowerbedsController::instance->CountEarnedFlowerbeds() - kBedsNeverSold
+                         : FlowerPotsController::instance->CountEarnedFlowerpots() - kPotsNeverSold;
+  return set.All()[std::clamp(sold, 0, set.count - 1)];
+}
 
 void OpenVipSlotsInSavedBoard() {
   std::optional<FlowerStorageSaver> board = SaveLoadManager::LoadFlowerStorageData();
   if (!board) board = MainModeSaveLoad::instance->savedStorageProgress;
   if (!board) return;
-  for (const int bed : kVipBeds) board->flowerbedsOpened[bed] = true;
+  for (const int bed : FlowerbedsController::kVipBeds) board->flowerbedsOpened[bed] = true;
   board->flowerPotsOpened.back() = true;
   SaveLoadManager::SaveFlowerStorageData(*board);
   SaveLoadManager::SaveFlowerStorageDataBackup(*board);
@@ -44,33 +58,30 @@ PurchaseManager::PurchaseManager(Object& windows)
 
 void PurchaseManager::ProcessPurchase(std::string_view productId) {
   CloseWaitingWindow();
-  if (const Product* product = FindProduct(productId); !product) {
-    Log(fmt::format("ProcessPurchase: FAIL. Unrecognized product: '{}'", productId));
-  } else if (Grant(*product, productId)) {
-    GameAnalyticsController::LogBuyIAP(productId);
-  }
+  if (Grant(productId)) GameAnalyticsController::LogBuyIAP(productId);
   SaveManager::SaveDataToCloud();
   activeBuying = false;
 }
 
-bool PurchaseManager::Grant(const Product& product, std::string_view id) {
-  using enum ItemType;
-  switch (product.type) {
-    case smallHardPack:
-    case middleHardPack:
-    case fullHardPack:
-    case hugeHardPack:
-      HardCurrency::SetHardCurrencyValue(product.crystals);
-      successWindows_.Spawn(product);
-      break;
-    case bestOffer: GrantBestOffer(product); break;
-    case secondOffer:
-    case thirdOffer:
-    case fourthOffer: GrantLaterOffer(product); break;
-    case buyFlowerbed:
-    case buyFlowerpot: return GrantExtraSlot(product, id);
-    case fruitSmallRewind:
-    case fruitBigRewind: return GrantEventRewind(product);
+bool PurchaseManager::Grant(std::string_view id) {
+  if (CheckBuyingFlowerbed(id)) return GrantExtraSlot(flowerbedIDs);
+  if (CheckBuyingFlowerbedAbTest(id)) return GrantExtraSlot(flowerbedABTestIDs);
+  if (CheckBuyingFlowerpot(id)) return GrantExtraSlot(flowerpotIDs);
+  if (CheckBuyingFlowerpotAbTest(id)) return GrantExtraSlot(flowerpotABTestIDs);
+
+  const Product* product = FindProduct(id);
+  if (!product) {
+    Log(fmt::format("ProcessPurchase: FAIL. Unrecognized product: '{}'", id));
+    return false;
+  }
+  if (product->IsRewind()) return GrantEventRewind(*product);
+  if (product->type == ItemType::bestOffer) {
+    GrantBestOffer(*product);
+  } else if (product->IsLaterOffer()) {
+    GrantLaterOffer(*product);
+  } else {
+    HardCurrency::SetHardCurrencyValue(product->crystals);
+    successWindows_.SpawnSuccessPurchaseWindow(*product);
   }
   return true;
 }
@@ -86,25 +97,25 @@ void PurchaseManager::GrantBestOffer(const Product& product) {
     OpenVipSlotsInSavedBoard();
   }
   AdSystem::instance->SaveAdsStatus(true);
-  successWindows_.Spawn(product);
+  successWindows_.SpawnSuccessPurchaseWindow(product);
 }
 
 void PurchaseManager::GrantLaterOffer(const Product& product) {
   const double coins = Saver::GetDouble(ConstantsValues::lastOfferRewindSumKey);
   HardCurrency::SetHardCurrencyValue(product.crystals);
   AddEventCurrency(product.dollars, coins);
-  successWindows_.Spawn(product, coins);
+  successWindows_.SpawnSuccessPurchaseWindow(product, coins);
   OfferController::IncrementCountOfOffers();
   BuyBestOffer.Emit();
 }
 
-bool PurchaseManager::GrantExtraSlot(const Product& product, std::string_view id) {
+bool PurchaseManager::GrantExtraSlot(const ExtraSlotIds& set) {
   OpenFlowerStorage* board = OpenFlowerStorage::instance;
   if (!board) return false;
-  GameAnalyticsController::instance->ChangePriceBranch(id == product.id ? kDefaultPriceBranch : kIncreasedPriceBranch);
-  const bool isBed = product.type == ItemType::buyFlowerbed;
+  GameAnalyticsController::instance->ChangePriceBranch(set.branch);
+  const bool isBed = set.type == ItemType::buyFlowerbed;
   isBed ? board->OpenExtraFlowerbed() : board->OpenExtraFlowerpot();
-  successWindows_.Spawn(product);
+  successWindows_.SpawnSuccessPurchaseWindow(ProductOf(set.type));
   if (const Handle<Object>& window = isBed ? extraFlowerbed : extraFlowerpot) window->Hide();
   return true;
 }
@@ -113,14 +124,17 @@ bool PurchaseManager::GrantEventRewind(const Product& product) {
   const auto paid = EventRewinds::Pay();
   if (!paid) return false;
   GameAnalyticsController::LogBooster(product.boosterLabel);
-  successWindows_.Spawn(product, paid->sum, paid->currency);
+  successWindows_.SpawnSuccessPurchaseWindow(product, paid->sum, paid->currency);
   return true;
 }
 
 void PurchaseManager::AddEventCurrency(int dollar, double soft) {
   using FlowerDelivery::DollarCurrencyController;
-  DollarCurrencyController::AddIncomeToDollarCurrency(dollar);
-  if (DollarCurrencyController::instance) DollarCurrencyController::instance->SetTotalDollarCurrencyText();
+  if (DollarCurrencyController* dollars = DollarCurrencyController::instance) {
+    dollars->SetAndShowTotalDollarCurrencyValue(dollar);
+  } else {
+    DollarCurrencyController::AddIncomeToDollarCurrency(dollar);
+  }
   if (SoftCurrency* coins = SoftCurrency::instance) {
     coins->SetTotalSoftCurrencyValue(soft);
     coins->SetTotalSoftCurrencyText();
@@ -139,14 +153,12 @@ void PurchaseButton::ClickBuy() {
   shop.SpawnWaitingWindow();
   shop.activeBuying = true;
 
-  if (!product_.boosterLabel.empty()) EventRewinds::Prepare(object());
-  if (product_.rewindMinutes > 0) {
+  if (product_.IsRewind()) EventRewinds::Prepare(object());
+  if (product_.IsLaterOffer()) {
     Saver::SetDouble(ConstantsValues::lastOfferRewindSumKey,
                      MainModeSaveLoad::instance->CountFlowerRewindForOffer(product_.rewindMinutes));
   }
-  const bool increased =
-      !product_.increasedId.empty() && GameAnalyticsController::instance->fieldPriceBranch == kIncreasedPriceBranch;
-  shop.ProcessPurchase(increased ? product_.increasedId : product_.id);
+  shop.ProcessPurchase(product_.id.empty() ? NextSlotId(product_.type) : std::string(product_.id));
 }
 
 }  // namespace pg

@@ -22,6 +22,11 @@ class PurchaseManager : public Singleton<PurchaseManager> {
 
   void AddEventCurrency(int dollar, double soft);
 
+  static bool CheckBuyingFlowerbed(std::string_view id) { return flowerbedIDs.Contains(id); }
+  static bool CheckBuyingFlowerbedAbTest(std::string_view id) { return flowerbedABTestIDs.Contains(id); }
+  static bool CheckBuyingFlowerpot(std::string_view id) { return flowerpotIDs.Contains(id); }
+  static bool CheckBuyingFlowerpotAbTest(std::string_view id) { return flowerpotABTestIDs.Contains(id); }
+
   /// From the choice of a product until its grant has finished.
   bool activeBuying = false;
   /// The windows that sell an extra bed and an extra pot; each is hidden after its grant.
@@ -29,11 +34,11 @@ class PurchaseManager : public Singleton<PurchaseManager> {
   Handle<Object> extraFlowerpot;
 
  private:
-  /// False when the product cannot be granted here.
-  bool Grant(const Product& product, std::string_view id);
+  /// False for an unknown id, and when the product cannot be granted here.
+  bool Grant(std::string_view id);
   void GrantBestOffer(const Product& product);
   void GrantLaterOffer(const Product& product);
-  bool GrantExtraSlot(const Product& product, std::string_view id);
+  bool GrantExtraSlot(const ExtraSlotIds& set);
   bool GrantEventRewind(const Product& product);
 
   Object& waitingWindow_;

@@ -18,7 +18,6 @@ constexpr Vec2 kLineAt{0, 140};
 constexpr Vec2 kLineSize{660, 110};
 
 bool IsOffer(const Product& product) { return std::ranges::find(kOffers, product.type) != kOffers.end(); }
-bool IsRewind(const Product& product) { return !product.boosterLabel.empty(); }
 
 void AddSingleGift(Object& panel, const Product& product, double sum, const Sprite& eventCurrency) {
   ui::Rays(panel, kPictureAt, 640);
@@ -27,7 +26,7 @@ void AddSingleGift(Object& panel, const Product& product, double sum, const Spri
   const ui::Style amount = ui::kAmount.Sized(84);
   if (product.crystals > 0) {
     ui::Amount(panel, "descriptionText", "ui/crystal", std::to_string(product.crystals), kLineAt, kLineSize, amount);
-  } else if (IsRewind(product)) {
+  } else if (product.IsRewind()) {
     ui::Amount(panel, "sumText", eventCurrency, BigSumFormatter::FormatEveryThirdPower(sum), kLineAt, kLineSize,
                amount);
   } else {
@@ -51,7 +50,7 @@ SuccessPurchaseWindow::SuccessPurchaseWindow(const Product& product, double sum,
   } else if (Label* coins = AddOfferShowcase(window.panel, product)) {
     coins->text = BigSumFormatter::FormatEveryThirdPower(sum);
   }
-  const bool grantsCurrency = product.crystals > 0 || IsRewind(product);
+  const bool grantsCurrency = product.crystals > 0 || product.IsRewind();
   ui::TextButton(window.panel, "okBtn", "shop_success_ok", {0, size.y / 2 - 160})
       .Silent()
       .clicked.Connect(this, grantsCurrency ? &SuccessPurchaseWindow::CloseSuccessPurchaseWindowAndShowReward
@@ -63,7 +62,7 @@ void SuccessPurchaseWindow::CloseSuccessPurchaseWindowAndShowReward() {
   ButtonClickAudio::PlayButtonClick();
   if (product_.crystals > 0 && CrystalFlyAnimController::instance) {
     CrystalFlyAnimController::instance->ShowHardCoinAnimationWithoutAddingIncome();
-  } else if (IsRewind(product_)) {
+  } else if (product_.IsRewind()) {
     EventRewinds::FlyCurrency();
   }
   Close();
@@ -79,7 +78,7 @@ SuccessPurchaseLayer::SuccessPurchaseLayer() {
   object().order = kLayerOrder;
 }
 
-void SuccessPurchaseLayer::Spawn(const Product& product, double sum, const Sprite& eventCurrency) {
+void SuccessPurchaseLayer::SpawnSuccessPurchaseWindow(const Product& product, double sum, const Sprite& eventCurrency) {
   ui::AddWindow<SuccessPurchaseWindow>(object(), "SuccessPurchaseWindow", product, sum, eventCurrency)
       .closed.Connect(this, &SuccessPurchaseLayer::ShowOldest);
   ShowOldest();

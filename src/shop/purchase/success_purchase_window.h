@@ -26,7 +26,7 @@ class SuccessPurchaseWindow : public Component {
 class SuccessPurchaseLayer : public Component {
  public:
   SuccessPurchaseLayer();
-  void Spawn(const Product& product, double sum = 0, const Sprite& eventCurrency = {});
+  void SpawnSuccessPurchaseWindow(const Product& product, double sum = 0, const Sprite& eventCurrency = {});
 
  private:
   void ShowOldest();

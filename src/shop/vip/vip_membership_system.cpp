@@ -1,6 +1,5 @@
 #include "shop/vip/vip_membership_system.h"
 
-#include "core/cloud/save_manager.h"
 #include "core/saver.h"
 #include "core/startup/time_manager.h"
 #include "garden/board/open_flower_storage.h"
@@ -18,7 +17,18 @@ DateTime Today() {
   return (server && !server->currentDate.IsMin() ? server->currentDate : DateTime::Now()).Date();
 }
 
+/// Joining stores the first reward day.
+bool HasJoined() { return Saver::HasKey(VipMembershipSystem::dailyRewardHardCurrencyKey); }
+
 }  // namespace
+
+void VipMembershipSystem::OnStart() {
+  if (HasJoined()) BuyVIPMembership();
+}
+
+void VipMembershipSystem::OnPause(bool paused) {
+  if (!paused && HasJoined()) CheckIfDailyRewardIsAvailable();
+}
 
 void VipMembershipSystem::BuyVIPMembership() {
   AdSystem::instance->SaveAdsStatus(true);
@@ -26,7 +36,6 @@ void VipMembershipSystem::BuyVIPMembership() {
   ProduceIncome::ChangeVipSpeedBonus.Emit(kSpeedFactor);
   CheckIfDailyRewardIsAvailable();
   MakeBuyBtnActive.Emit(false);
-  SaveManager::SaveDataToCloud();
 }
 
 void VipMembershipSystem::CheckIfDailyRewardIsAvailable() {

@@ -5,6 +5,8 @@
 namespace pg {
 
 /// Grants VIP membership in the garden: no ads, the VIP slots, faster pots and a reward of crystals once a day.
+///
+/// The pots forget their bonus with the scene, so a member is granted it all again whenever the garden opens.
 class VipMembershipSystem : public Singleton<VipMembershipSystem> {
  public:
   static constexpr auto dailyRewardHardCurrencyKey = "dailyRewardHardCurrencyKey";
@@ -18,6 +20,10 @@ class VipMembershipSystem : public Singleton<VipMembershipSystem> {
   /// Shows the reward window unless today's reward has been claimed.
   void CheckIfDailyRewardIsAvailable();
   static void StoreRewardDay();
+
+ protected:
+  void OnStart() override;
+  void OnPause(bool paused) override;
 
  private:
   Object& dailyRewardHardCurrencyWindow_;

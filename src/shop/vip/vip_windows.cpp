@@ -1,5 +1,6 @@
 #include "shop/vip/vip_windows.h"
 
+#include "core/cloud/save_manager.h"
 #include "frame/kit/kit.h"
 #include "garden/income/fly_animations.h"
 #include "shop/vip/vip_membership_system.h"
@@ -42,7 +43,10 @@ VIPMembershipWindow::VIPMembershipWindow() {
   }
 
   buyVipBtn_ = &ui::TextButton(panel, "buyVipBtn", "vip_join", {0, 590}, {700, 150});
-  buyVipBtn_->clicked.Connect(this, [] { VipMembershipSystem::instance->BuyVIPMembership(); });
+  buyVipBtn_->clicked.Connect(this, [] {
+    VipMembershipSystem::instance->BuyVIPMembership();
+    SaveManager::SaveDataToCloud();
+  });
   VipMembershipSystem::MakeBuyBtnActive.Connect(this, &VIPMembershipWindow::MakeBtnInteractableByParameter);
 }
 
