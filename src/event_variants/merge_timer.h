@@ -8,6 +8,9 @@ namespace pg::CommonEventLogic {
 /// The glass bell under which a timed merge ripens. A tap ends the wait for crystals.
 class MergeTimer : public Component {
  public:
+  /// Tall enough for a tap on the price to count.
+  static constexpr Vec2 kSize{196, 226};
+
   MergeTimer(const Event& event, int level, float secondsLeft);
 
   /// A crystal for each minute begun; nothing during the tutorial.

@@ -12,8 +12,8 @@ constexpr int kHugeLevel = 15;
 
 NewCactusWindow::NewCactusWindow(const EventRules& rules)
     : heading_(ui::LocalizedText(object(), "heading", "event_your_reward", {0, -72}, {680, 70}, ui::kHeading)),
-      smallPanel_(AddPanel(rules, "smallPanel", 90)),
-      hugePanel_(AddPanel(rules, "hugePanel", 116)),
+      smallPanel_(AddPanel(rules, "smallPanel", 86)),
+      hugePanel_(AddPanel(rules, "hugePanel", 104)),
       potPanel_(object().AddChild("potPanel", {0, -66})) {
   ui::Sparkles(hugePanel_.root, {}, {680, 160});
   ui::Picture(potPanel_, "pot", rules.Picture("pot"), {-280, 0}, {140, 110});
@@ -24,8 +24,8 @@ NewCactusWindow::RewardPanel NewCactusWindow::AddPanel(const EventRules& rules, 
   Object& root = object().AddChild(std::move(name), {0, 48});
   Object& row = ui::Row(root, "row", {}, 0);
   const ui::Style style = ui::kAmount.Sized(height * 0.66f);
-  return {root, ui::Amount(row, "pepper", rules.Picture("currency"), "", {}, {440, height}, style),
-          ui::Amount(row, "crystals", "ui/crystal", "", {}, {290, height}, style)};
+  return {root, ui::Amount(row, "pepper", rules.Picture("currency"), "", {}, {430, height}, style),
+          ui::Amount(row, "crystals", "ui/crystal", "", {}, {280, height}, style)};
 }
 
 void NewCactusWindow::SetIncomeText(int level, int crystalIncome, double pepperIncome) {

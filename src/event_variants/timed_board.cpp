@@ -31,7 +31,7 @@ void TimedBoard::RestoreMerge(StorageController& bed, int level, DateTime start)
   bed.Reserve(level, start);
   const float secondsLeft = event_.table().mergeTime[level - 1] - SecondsSince(start);
   auto& timer = bed.containedPanel()
-                    .AddChild("mergeTimer", {}, FruitController::kSize)
+                    .AddChild("mergeTimer", {}, MergeTimer::kSize)
                     .Add<MergeTimer>(event_, level, secondsLeft);
   timer.finished.Connect(this, [this, &bed, level] { FinishMerge(bed, level); });
 }

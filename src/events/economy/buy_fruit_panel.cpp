@@ -32,12 +32,15 @@ BuyFruitButton& AddButton(Object& parent, std::string name, int place, const Eve
 BuyFruitButton::BuyFruitButton(const EventRules& rules, ui::Tone tone, const ui::Art& payment)
     : rules_(rules),
       fruitPanel_(object().AddChild("fruitPanel")),
-      blockPanel_(ui::Picture(object(), "blockPanel", "ui/lock", {0, -10}, {110, 110}).object()),
+      blockPanel_(object().AddChild("blockPanel")),
       fruitImage_(ui::Picture(fruitPanel_, "fruitImage", {}, {-30, -54}, {136, 136})),
       levelText_(AddLevelTag(fruitPanel_, {78, -34})),
       price_(ui::Amount(fruitPanel_, "price", payment, "", kPriceAt, kPriceSize, ui::kLight.Sized(38))),
       cooldown_(ui::Amount(fruitPanel_, "cooldownPanel", "ui/clock", "", kPriceAt, kPriceSize, ui::kLight.Sized(38))) {
   object().Add<Image>(ui::Toned("ui/button", tone));
+  // Sets a green item off from a green button.
+  ui::Picture(fruitPanel_, "glow", "ui/glow", {-30, -36}, {150, 150}).object().SetSiblingIndex(0);
+  ui::Picture(blockPanel_, "lock", "ui/lock", {0, -46}, {80, 80});
 }
 
 void BuyFruitButton::SetBuyFruitData(int level, std::string price) {
@@ -46,6 +49,12 @@ void BuyFruitButton::SetBuyFruitData(int level, std::string price) {
   levelText_.text = std::to_string(level_);
   price_.label.text = std::move(price);
   Refresh();
+}
+
+void BuyFruitButton::ExplainLock(std::span<const int> levelsOnOffer) {
+  const auto firstOffer = std::ranges::find_if(levelsOnOffer, [](int level) { return level > 0; });
+  ui::LocalizedText(blockPanel_, "opensAt", "market_flower_level", {0, 34}, kPriceSize, ui::kLight.Sized(36),
+                    {std::to_string(firstOffer - levelsOnOffer.begin() + 1)});
 }
 
 void BuyFruitButton::SetAffordable(bool affordable) {
@@ -77,6 +86,7 @@ BuyFruitPanel::BuyFruitPanel(Event& event, EventBoard& board, CurrencyController
       board_(board),
       currency_(currency),
       tutorial_(tutorial) {
+  buyCrystalBtn.ExplainLock(event.table().maxLevelBoughtByCrystals);
   buyNutsBtn.clicked.Connect(this, &BuyFruitPanel::BuyFruitByNut);
   buyADSBtn.clicked.Connect(this, &BuyFruitPanel::BuyFruitByAds);
   buyCrystalBtn.clicked.Connect(this, &BuyFruitPanel::BuyFruitByCrystal);

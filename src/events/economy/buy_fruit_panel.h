@@ -12,6 +12,8 @@ class BuyFruitButton : public Button {
 
   /// Level 0 locks the button.
   void SetBuyFruitData(int level, std::string price);
+  /// Says under the lock from which top level on there is something to buy, by a column of the balance table.
+  void ExplainLock(std::span<const int> levelsOnOffer);
   void SetAffordable(bool affordable);
   /// Shows the time in place of the price, and takes no taps, while there is any left.
   void SetCooldown(float secondsLeft);

@@ -25,17 +25,17 @@ EventTile::EventTile(Event& event, FinishEventByTimeController& finishEvent)
       &ui::Amount(*activeTimer_, "time", "ui/clock", "", {160, -1}, {330, 58}, ui::kAmount.Sized(38)).label);
 
   unactivePanel_ = &object().AddChild("unactivePanel");
-  Object& wait = ui::Card(*unactivePanel_, "wait", {0, 310}, {900, 200});
-  ui::Picture(wait, "lock", "ui/lock", {-372, -6}, {110, 110});
-  ui::LocalizedText(wait, "caption", "event_opens_in", {-140, -42}, {340, 60}, ui::kBody.Sized(36));
+  Object& wait = ui::Card(*unactivePanel_, "wait", {0, 340}, {940, 190});
+  ui::Picture(wait, "lock", "ui/lock", {-398, -6}, {96, 96});
+  ui::LocalizedText(wait, "caption", "event_opens_in", {-180, -40}, {330, 60}, ui::kBody.Sized(36));
   openingCountdown_ =
-      &object().Add<Countdown>(&ui::Text(wait, "unactiveTimer", "", {-140, 24}, {340, 66}, ui::kHeading));
-  ui::GlossyButton& skipBtn = ui::VideoButton(*unactivePanel_, "skipBtn", "event_skip_day", {234, 306}, {380, 150});
+      &object().Add<Countdown>(&ui::Text(wait, "unactiveTimer", "", {-180, 24}, {330, 66}, ui::kHeading));
+  ui::GlossyButton& skipBtn = ui::VideoButton(*unactivePanel_, "skipBtn", "event_skip_day", {222, 336}, {450, 136});
   skipBtn.clicked.Connect(
       this, [this, &skipBtn] { PlayRewardedVideo(this, {.reward = [this] { SkipDay(); }, .button = &skipBtn}); });
 
-  comingSoonPanel_ = &ui::Card(object(), "comingSoonPanel", {0, 310}, {900, 200});
-  ui::Text(*comingSoonPanel_, "comingSoonText", ComingSoonText(event.rules), {0, -6}, {820, 160});
+  comingSoonPanel_ = &ui::Card(object(), "comingSoonPanel", {0, 340}, {940, 190});
+  ui::Text(*comingSoonPanel_, "comingSoonText", ComingSoonText(event.rules), {0, -6}, {860, 150});
 }
 
 void EventTile::OnEnable() {

@@ -14,6 +14,8 @@ constexpr Vec2 kCaptionSize{730, 250};
 constexpr float kAbovePots = -535;
 constexpr float kBelowPots = 200;
 constexpr float kAboveShelf = 500;
+/// From a merge timer's middle to where the hand leaves its price readable.
+constexpr Vec2 kBesidePrice{70, 100};
 
 void MarkBed(Object& panel, const StorageController& bed) {
   Image& ring = ui::Picture(panel, "target", "ui/ring", bed.object().CanvasPosition() + Vec2{0, FruitController::kFoot},
@@ -49,7 +51,7 @@ void TutorialGuide::ShowStep() {
       AddPanel("mergeTut", rules.kind == BoardKind::Grid ? "event_tutorial_merge_three" : "event_tutorial_merge_two",
                kAbovePots)
           .Drag(beds[rules.tutorialBed]->object(), beds[rules.tutorialTarget]->object());
-      MarkBed(*tutorialParent_.children().back(), *beds[rules.tutorialTarget]);
+      if (rules.kind == BoardKind::Grid) MarkBed(*tutorialParent_.children().back(), *beds[rules.tutorialTarget]);
       break;
     case Pot:
       if (const StorageController* bed = board_.BiggestItemBed()) {
@@ -59,7 +61,7 @@ void TutorialGuide::ShowStep() {
     case Income: AddPanel("getIncomeTut", "event_tutorial_income", kBelowPots).Tap(HintedPot().containedPanel()); break;
     case Timer:
       AddPanel("timerTut", "event_tutorial_timer", kAbovePots)
-          .Tap((*std::ranges::find_if(beds, &StorageController::HasTimer))->object());
+          .Tap({(*std::ranges::find_if(beds, &StorageController::HasTimer))->object(), kBesidePrice});
       break;
     case NewLevel:
     case Completed: break;

@@ -20,7 +20,11 @@ NewFruitAnim::NewFruitAnim(Event& event) : event_(event) {
           .panel;
   rays_ = &ui::Rays(stage, {}, 1100);
   const int merged = event.rules.board.kind == BoardKind::Grid ? 3 : 2;
-  for (int i = 0; i < merged; ++i) oldFruitsImages_.push_back(&ui::Picture(stage, "oldFruit", {}, {}, {300, 300}));
+  for (int i = 0; i < merged; ++i) {
+    Image& glow = ui::Picture(stage, "glow", "ui/glow", {}, {520, 520});
+    glow.color = ui::kGold;
+    oldFruitsImages_.push_back(&ui::Picture(glow.object(), "oldFruit", {}, {}, {300, 300}));
+  }
   particles_ = &ui::Confetti(stage, {});
   particles_->settings.autoplay = false;
   newFruitImage_ = &ui::Picture(stage, "newFruit", {}, {}, {500, 500});
@@ -45,8 +49,9 @@ void NewFruitAnim::OnEnable() {
 void NewFruitAnim::Pose(float t) {
   const float gathered = std::min(t / kMeeting, 1.0f);
   for (float angle = 90 + 200 * Eased(Ease::InQuad, gathered); Image * image : oldFruitsImages_) {
-    image->object().position = Vec2{0, kOrbit * (1 - Eased(Ease::InBack, gathered))}.Rotated(angle);
-    image->object().alpha = gathered < 1 ? 1 : 0;
+    Object& glowing = *image->object().parent();
+    glowing.position = Vec2{0, kOrbit * (1 - Eased(Ease::InBack, gathered))}.Rotated(angle);
+    glowing.alpha = gathered < 1 ? 1 : 0;
     angle += 360.0f / oldFruitsImages_.size();
   }
   const float grown = std::clamp((t - kMeeting) / 0.25f, 0.0f, 1.0f);
