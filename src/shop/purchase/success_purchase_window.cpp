@@ -11,8 +11,8 @@
 namespace pg {
 namespace {
 
-/// Above the windows that sell, and beneath those that tell of a lost connection.
-constexpr int kLayerOrder = 3000;
+/// Just beneath window layer 1: at the same order, the parts of two windows would be drawn through each other.
+constexpr int kLayerOrder = 2800;
 constexpr Vec2 kPictureAt{0, -150};
 constexpr Vec2 kLineAt{0, 140};
 constexpr Vec2 kLineSize{660, 110};
