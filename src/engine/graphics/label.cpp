@@ -16,6 +16,7 @@ constexpr float kLinePitch = 1.22f;
 constexpr float kCapHeight = 0.76f;
 
 constexpr float kShrinkStep = 0.94f;
+constexpr int kEvenOutSteps = 4;
 constexpr float kSmallestSize = 10;
 
 using Attributes = std::unique_ptr<PangoAttrList, decltype(&pango_attr_list_unref)>;
@@ -126,6 +127,7 @@ class FittedText {
     }
     metrics.fits = !overflows() && metrics.fontSize >= lowest;
     metrics.missingGlyphs = pango_layout_get_unknown_glyphs_count(layout());
+    if (style.align == Align::Center && metrics.lines > 1 && pango_layout_is_wrapped(layout())) EvenOutLines();
   }
 
   PangoLayout* layout() const { return layout_.get(); }
@@ -142,6 +144,20 @@ class FittedText {
   TextMetrics metrics;
 
  private:
+  /// Wraps at about the least width that needs no further line, so that no word is left alone on the last one.
+  void EvenOutLines() {
+    int enough = pango_layout_get_width(layout()), tooNarrow = enough / 2;
+    for (int step = 0; step < kEvenOutSteps; ++step) {
+      const int width = (enough + tooNarrow) / 2;
+      pango_layout_set_width(layout(), width);
+      int taken = 0;
+      pango_layout_get_size(layout(), &taken, nullptr);
+      (pango_layout_get_line_count(layout()) == metrics.lines && taken <= width ? enough : tooNarrow) = width;
+    }
+    pango_layout_set_width(layout(), enough);
+    SetSize(metrics.fontSize);
+  }
+
   void SetSize(float size) {
     PangoFontDescription* font = pango_font_description_from_string(style_.font.c_str());
     pango_font_description_set_absolute_size(font, size * PANGO_SCALE);

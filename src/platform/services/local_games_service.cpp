@@ -11,7 +11,8 @@ void LocalGamesService::Authenticate(std::function<void(bool)> done) {
   });
 }
 
-std::string LocalGamesService::UserName() const { return authenticated_ ? "Gardener" : ""; }
+// The local player has no account name, so the profile calls them a gardener in their own language.
+std::string LocalGamesService::UserName() const { return {}; }
 
 Sprite LocalGamesService::Avatar() const { return authenticated_ ? LoadSprite("services/avatar") : Sprite(); }
 
