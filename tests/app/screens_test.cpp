@@ -80,7 +80,7 @@ class Screens : public testing::TestWithParam<std::string> {
     if (sceneName == SceneNames::kGame) {
       FindInScene<CommonEventLogic::NewEventWindow>()->ShowEvent(RulesOf(CommonEventLogic::EventKind::Vegetable));
       InternetConnectionController::SpawnNoInternetWindow();
-      FindInScene<SuccessPurchaseLayer>()->Spawn(ProductOf(ItemType::buyFlowerbed));
+      FindInScene<SuccessPurchaseLayer>()->SpawnSuccessPurchaseWindow(ProductOf(ItemType::buyFlowerbed));
     }
     if (auto* success = FindInScene<FlowerDelivery::CompleteLevelController>()) success->SetRewardByStars(3, false);
     Check(scene);

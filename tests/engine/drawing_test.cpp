@@ -89,6 +89,15 @@ TEST(TextTest, ItWrapsThenShrinksThenReportsThatItDoesNotFit) {
   EXPECT_FALSE(label.Measure().fits);
 }
 
+TEST(TextTest, CentredTextLeavesNoWordAloneOnItsLastLine) {
+  const Engine engine;
+  Label& label = Stage::Get().root().AddChild("label", {}, {0, 120}).Add<Label>("pot pot pot pot pot pot");
+  const float oneLine = label.Measure().size.x;
+  label.object().SetSize({oneLine - 10, 120});
+  EXPECT_EQ(label.Measure().lines, 2);
+  EXPECT_LT(label.Measure().size.x, oneLine * 0.6f);
+}
+
 TEST(TextTest, NoScriptIsCutOffAtTheEdgeOfItsTexture) {
   for (const char* text : {"ÜẾỂgj", "Йёщ", "العربية", "ที่ปู่", "日本語", "한국어"}) {
     const Bitmap ink =
