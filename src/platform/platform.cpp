@@ -62,7 +62,8 @@ void Platform::EndFrame() {
 
 void Platform::Flush() {
   dataFolder_.RetryHeldChanges();
-  preferences_.Save();
+  // The store never runs ahead of the records: it would say that coins were spent on a flower that is not there.
+  if (!dataFolder_.HasHeldChanges()) preferences_.Save();
   unsavedSince_.reset();
   seenChangeCount_ = dataFolder_.changeCount();
 }

@@ -1,3 +1,4 @@
+#include "pacing/garden_bot.h"
 #include "platform/test_platform.h"
 #include "playtest/garden_setup.h"
 #include "playtest/script.h"
@@ -50,6 +51,23 @@ TEST_P(FailingWriteTest, TheGameGoesOnTheOldSaveStaysWholeAndSavingRecovers) {
 
 INSTANTIATE_TEST_SUITE_P(, FailingWriteTest,
                          testing::Values(FileOperation::Create, FileOperation::Write, FileOperation::Rename));
+
+TEST(DyingGameTest, TheTutorialCanBeFinishedWhicheverWriteWasTheLast) {
+  constexpr double kLongestTutorial = 120;
+  for (int last = 0, writes = 1; writes > last; ++last) {
+    Session session({.step = 0.25f});
+    writes = 0;
+    auto& shouldFail = session.options().platform.files.shouldFail;
+    shouldFail = [&](FileOperation operation, std::string_view) {
+      return operation == FileOperation::Rename && ++writes > last;
+    };
+    session.Start();
+    GardenBot(session).PlayToLevel(3, /*seconds=*/4);
+    shouldFail = nullptr;
+    session.Restart();
+    ASSERT_TRUE(GardenBot(session).PlayToLevel(3, kLongestTutorial)) << last << " writes\n" << session.See();
+  }
+}
 
 TEST_F(FailingDiskTest, AReadThatFailsForAMomentIsTriedAgain) {
   std::map<std::string, int> attempts;

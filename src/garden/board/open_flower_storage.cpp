@@ -6,6 +6,7 @@
 #include "core/main_mode_save_load.h"
 #include "core/records/total_cloud_saver.h"
 #include "core/save_load_manager.h"
+#include "core/saver.h"
 #include "frame/asset_loader_system.h"
 #include "garden/board/slot_groups.h"
 #include "garden/boxes/spawn_flowers_box.h"
@@ -51,6 +52,13 @@ void Widen(FlowerStorageSaver& board) {
   board.flowerPotsFlowerLevel.resize(Limits::kFlowerPots);
 }
 
+/// The game died after storing the first merge's board and before storing the new level. The tutorial would ask for
+/// that merge again, of a single flower, so the player begins anew.
+bool IsHalfSavedFirstMerge(const FlowerStorageSaver& board) {
+  return !Saver::HasKey(ConstantsValues::mergeTutKey) && LevelController::HighestFlowerLevel() == 1 &&
+         std::ranges::count(board.flowerbedsIsBusy, true) == 1 && std::ranges::count(board.flowerbedsFlowerLevel, 2) == 1;
+}
+
 void Restore(FlowerStorage& slot, bool isOpen, bool isBusy, int level) {
   if (isOpen) slot.state.UnlockStorage();
   slot.state.isBusy = isBusy;
@@ -82,7 +90,7 @@ void OpenFlowerStorage::OnStart() {
 void OpenFlowerStorage::LoadRecord() {
   // Loading has read the main file or, failing that, the backup.
   const auto& saved = MainModeSaveLoad::instance->savedStorageProgress;
-  if (saved) {
+  if (saved && !IsHalfSavedFirstMerge(*saved)) {
     record_ = *saved;
     Widen(record_);
   } else {
