@@ -4,6 +4,8 @@
 
 #include "core/constants_values.h"
 #include "core/saver.h"
+#include "events/board/event_board.h"
+#include "frame/loading/scene_names.h"
 #include "garden/board/slot_groups.h"
 #include "garden/flower/flower_controller.h"
 #include "garden/income/soft_currency.h"
@@ -48,6 +50,46 @@ std::vector<const FlowerStorage*> GardenSlots() {
   return slots;
 }
 
+void Require(bool holds, const Object& object, std::string_view otherwise) {
+  if (!holds) throw PlayError(fmt::format("{} {}", object.Path(), otherwise));
+}
+
+void CheckGardenSlots() {
+  for (const FlowerStorage* slot : GardenSlots()) {
+    const OpeningStorage& state = slot->state;
+    const auto flowers = slot->parentForFlowers.GetAllInChildren<FlowerController>();
+    Require(state.isOpen || !state.isBusy, slot->object(), "is locked and not empty");
+    if (state.isBusy && state.isBox) continue;
+    Require(std::ssize(flowers) == state.isBusy, slot->object(), fmt::format("holds {} flowers", flowers.size()));
+    for (const FlowerController* flower : flowers) {
+      const Object& object = flower->object();
+      Require(flower->currentLevel == state.currentFlowerLevelIn, object, "is not of its slot's level");
+      Require(!flower->lifted() && object.position == Vec2{}, object, "hangs in the air");
+      Require(object.Get<Touchable>()->interactable, object, "cannot be moved");
+    }
+  }
+}
+
+void CheckEventSlots(const CommonEventLogic::Event& event) {
+  using namespace CommonEventLogic;
+  if (Scenes::Get().activeName() != event.rules.scene) return;
+  const EventBoard& board = *FindInScene<EventBoard>();
+  for (const FruitController* item : Scenes::Get().active()->GetAllInChildren<FruitController>()) {
+    if (!item->inPlay()) continue;
+    Require(StorageController::Of(*item).ItemInPlay() == item, item->object(), "is unknown to its slot");
+    Require(item->object().position == Vec2{}, item->object(), "hangs in the air");
+  }
+  const auto& saved = event.progress.board();
+  if (!saved || !event.MaySave()) return;
+  const auto checkSaved = [](const auto& slots, const auto& states) {
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      Require(slots[i]->State().level == states[i].level, slots[i]->object(), "is not as it is saved");
+    }
+  };
+  checkSaved(board.beds(), saved->beds);
+  checkSaved(board.pots(), saved->pots);
+}
+
 }  // namespace
 
 void CheckFaults() {
@@ -78,23 +120,12 @@ void CheckTexts(const Screen& screen) {
   }
 }
 
-void CheckGardenAtRest() {
-  if (Time::scale() != 1) throw PlayError(fmt::format("the garden runs at {} times its speed", Time::scale()));
-  for (const FlowerStorage* slot : GardenSlots()) {
-    const OpeningStorage& state = slot->state;
-    const auto flowers = slot->parentForFlowers.GetAllInChildren<FlowerController>();
-    const auto require = [&](bool holds, std::string_view otherwise) {
-      if (!holds) throw PlayError(fmt::format("{} {}", slot->object().Path(), otherwise));
-    };
-    require(state.isOpen || !state.isBusy, "is locked and not empty");
-    if (state.isBusy && state.isBox) continue;
-    require(std::ssize(flowers) == (state.isBusy ? 1 : 0), fmt::format("holds {} flowers", flowers.size()));
-    for (const FlowerController* flower : flowers) {
-      require(flower->currentLevel == state.currentFlowerLevelIn, "holds a flower of another level");
-      require(!flower->lifted() && flower->object().position == Vec2{}, "has its flower hanging in the air");
-      require(flower->object().Get<Touchable>()->interactable, "holds a flower that cannot be moved");
-    }
-  }
+void CheckAtRest() {
+  CheckGardenSlots();
+  for (const auto kind : CommonEventLogic::kEventCycle) CheckEventSlots(CommonEventLogic::Event::Of(kind));
+  Require(!Scenes::Get().active()->Find("itemInstance"), *Scenes::Get().active(), "has a dragged copy left over");
+  Require(Time::scale() == 1 || Scenes::Get().activeName() == SceneNames::kDeliveryGame, *Scenes::Get().active(),
+          "stands still");
 }
 
 std::string FlowersInGarden() {

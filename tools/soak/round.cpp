@@ -92,6 +92,7 @@ void Round::ActAtRandom() {
       {1000, [this] { hands_.Play(screen_); }},
       {screen_.windowOpen ? 70 : 4, [this] { Back(); }},
       {30, [this] { hands_.Drag(screen_, [this] { Interrupt(); }); }},
+      {screen_.windowOpen ? 0 : 10, [this] { Rest(); }},
       {12, [this] { Interrupt(); }},
       {8, [this] { ChangeConditions(); }},
       {4, [this] { MoveClock(); }},
@@ -114,11 +115,13 @@ void Round::FindWayOut() {
     if (left == 0) throw PlayError("there is no way out of " + from);
     Act([this] { random_.Chance(0.4f) ? Back() : hands_.Play(screen_); });
   }
-  Act([this] {
-    Back();
-    session_.Wait(kSecondsToSettle);
-  });
-  if (screen_.place == SceneNames::kGame) CheckGardenAtRest();
+  Act([this] { Back(); });
+}
+
+void Round::Rest() {
+  Say("rest");
+  session_.Wait(kSecondsToSettle);
+  if (session_.running() && Screen::Look().place == screen_.place) CheckAtRest();
 }
 
 /// Chance alone never wins a delivery level, so now and then the bot takes over whatever has been made of one.
@@ -128,6 +131,8 @@ void Round::PlayWell() {
   try {
     FlowerDelivery::PlayDeliveryLevel(session_);
   } catch (const PlayError& error) {
+    // The bot does not follow every lesson.
+    if (Screen::Look().hints.empty()) throw;
     Say(error.what());
   }
 }

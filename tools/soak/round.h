@@ -33,6 +33,7 @@ class Round {
   void Say(const std::string& line) const;
 
   void PlayWell();
+  void Rest();
   void Back();
   void Interrupt();
   void MoveClock();
