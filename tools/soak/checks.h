@@ -12,7 +12,8 @@ void CheckFaults();
 /// No balance is negative, and no stored number is infinite or not a number.
 void CheckBalances();
 void CheckTexts(const Screen& screen);
-/// For a scene that has been left alone for a moment: nothing hangs in the air, and each slot holds what it says it holds.
+/// For a scene that has been left alone for a moment: nothing hangs in the air, and each slot holds what it says it
+/// holds.
 void CheckAtRest();
 
 /// The level of the flower in each of the garden's slots, boxed or not; empty while the garden is not standing.

@@ -12,6 +12,11 @@ constexpr int kLevelForBackup = 3;
 /// Away from the event, a pot pays out once in two seconds.
 constexpr float kOfflinePayoutsPerSecond = 0.5f;
 
+bool IsPastTutorial(const BoardState& board) {
+  return std::ranges::any_of(board.pots, [](const PotState& pot) { return pot.level > 0; }) ||
+         std::ranges::any_of(board.beds, [](const BedState& bed) { return bed.level > 1; });
+}
+
 }  // namespace
 
 float SecondsSince(DateTime moment) { return std::max<std::int64_t>(0, (DateTime::Now() - moment).WholeSeconds()); }
@@ -24,6 +29,8 @@ void EventProgress::Load() {
   if (!hasMain && !hasBackup) return;
   if (Saver::HasKey(rules_.schedule.finishDate)) return ResetProgress();
   board_ = rules_.files.load(!hasMain);
+  // The game may have died between storing the board and the flag, and the tutorial cannot be played on such a board.
+  if (board_ && IsPastTutorial(*board_)) Saver::SetFlag(rules_.progress.tutorialCompleted);
   RememberDate();
 }
 

@@ -56,7 +56,8 @@ void Widen(FlowerStorageSaver& board) {
 /// that merge again, of a single flower, so the player begins anew.
 bool IsHalfSavedFirstMerge(const FlowerStorageSaver& board) {
   return !Saver::HasKey(ConstantsValues::mergeTutKey) && LevelController::HighestFlowerLevel() == 1 &&
-         std::ranges::count(board.flowerbedsIsBusy, true) == 1 && std::ranges::count(board.flowerbedsFlowerLevel, 2) == 1;
+         std::ranges::count(board.flowerbedsIsBusy, true) == 1 &&
+         std::ranges::count(board.flowerbedsFlowerLevel, 2) == 1;
 }
 
 void Restore(FlowerStorage& slot, bool isOpen, bool isBusy, int level) {
