@@ -42,7 +42,7 @@ VIPMembershipWindow::VIPMembershipWindow() {
     ui::LocalizedText(card, "text", perk.key, {80, -4}, {630, 140}, ui::kBody.Sized(38).Left(), {kDailyCrystals});
   }
 
-  buyVipBtn_ = &ui::TextButton(panel, "buyVipBtn", "vip_join", {0, 590}, {700, 150});
+  buyVipBtn_ = &ui::TextButton(panel, "buyVipBtn", "vip_join", {0, 590}, {840, 160});
   buyVipBtn_->clicked.Connect(this, [] {
     VipMembershipSystem::instance->BuyVIPMembership();
     SaveManager::SaveDataToCloud();
@@ -51,7 +51,10 @@ VIPMembershipWindow::VIPMembershipWindow() {
 }
 
 void VIPMembershipWindow::MakeBtnInteractableByParameter(bool param) {
+  constexpr float kWordSize = 60;
+  constexpr float kSentenceSize = 40;
   buyVipBtn_->SetAvailable(param);
+  buyVipBtn_->label.style.size = param ? kWordSize : kSentenceSize;
   ui::SetKey(buyVipBtn_->label, param ? "vip_buy" : "vip_bought");
 }
 
