@@ -15,6 +15,8 @@ constexpr float kSeconds = 2.2f;
 constexpr float kMeeting = 0.4f;
 constexpr Vec2 kMiddle{0, -100};
 constexpr float kFlowerSize = 620;
+/// In its usual place a toast would cover the new flower, here and in the level-up window.
+constexpr Vec2 kToastBelowWindow{0, 1140};
 
 }  // namespace
 
@@ -39,7 +41,7 @@ void MergeSceneController::OnEnable() {
   // Both routines end with the cut-scene, so no flower can arrive after it.
   StartRoutine(Play());
   StartRoutine(CreateFlowers(level));
-  if (level == Limits::kFlowerLevels) ShowMaxFlowerPopup();
+  if (level == Limits::kFlowerLevels) ShowMaxFlowerPopup(kToastBelowWindow);
 }
 
 void MergeSceneController::OnDisable() {

@@ -30,6 +30,7 @@ void OpeningMechanicLogic::AddGate(Object& button, int level) {
 }
 
 void OpeningMechanicLogic::OpenNewMechanic() {
+  Log(fmt::format("{} resetCount", ResetCount()));
   for (const Gate& gate : gates_) {
     const bool open = LevelController::HasOpened(gate.level);
     // An open button is left to its feature, which may have its own reason to disable it.

@@ -45,6 +45,32 @@ TEST_F(MergeTest, ADropMovesMergesOrSendsBackAndIsSaved) {
   }
 }
 
+TEST_F(MergeTest, ADropAnywhereOnATwinsBedMergesThereAndNotWithATwinInTheRowBehind) {
+  for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+    Start({.level = 9, .beds = {4, 4, 0, 0, 4, 0, 0, 4}});
+    const Vec2 reach = kSlotSize / 2 - Vec2::All(30);
+    // A flower is dropped by the point at which it is held here.
+    const Vec2 grip = session.Find("beds/7/parentForFlowers")->CanvasPosition() + Vec2{0, -45};
+    session.Drag(grip, session.Find("beds/4")->CanvasBounds().center() + reach * corner, 0.5);
+    session.Wait(0.1);
+    EXPECT_THAT(Beds(), ElementsAre(4, 4, 0, 0, 5));
+  }
+}
+
+TEST_F(MergeTest, TheRewindButtonIsGreyWhileThePotsAreEmpty) {
+  const auto usable = [this] { return session.Find("rewindTimeBtn")->Get<Touchable>()->interactable; };
+  Start({.level = 9, .beds = {4, 4, 2}});
+  EXPECT_FALSE(usable());
+  Assets::Get().latency = 0.5;
+  for (const auto& [script, expected] : {std::pair{"drag beds/0 pots/0", true},
+                                         {"drag pots/0 beds/1\nwait 1", false},
+                                         {"drag beds/2 pots/0", true},
+                                         {"drag pots/0 quickBuyBtn 0.5", false}}) {
+    Do(script);
+    EXPECT_EQ(usable(), expected) << script;
+  }
+}
+
 TEST_F(MergeTest, FlowersThatWaitForTheirPictureTakeNoInput) {
   Start({.level = 9, .beds = {4, 4, 4}});
   Assets::Get().latency = 2;

@@ -31,11 +31,9 @@ class PopIn : public Component {
 
 Hand::Hand()
     : ring_(Picture(object(), "ring", "ui/ring").object()),
-      glove_(Picture(object(), "glove", "ui/hand").object()),
+      glove_(AddGlove(object())),
       from_(object()),
-      to_(object()) {
-  glove_.pivot = kFingertip;
-}
+      to_(object()) {}
 
 Hand& Hand::Tap(Spot spot) {
   from_ = to_ = spot;
@@ -95,6 +93,13 @@ void Hand::Pose() {
   ring_.position = tip;
   ring_.scale = Vec2::All(drags_ ? 0.6f : Lerp(0.3f, 1.1f, Eased(Ease::OutQuad, ripple)));
   ring_.alpha = drags_ ? 1 - lift : (ripple > 0 ? 1 - ripple : 0);
+}
+
+Object& AddGlove(Object& parent) {
+  Object& glove = Picture(parent, "glove", "ui/hand").object();
+  glove.pivot = kFingertip;
+  glove.rotation = kTilt;
+  return glove;
 }
 
 Hand& AddHand(Object& parent, std::string name, Vec2 at) { return parent.AddChild(std::move(name), at).Add<Hand>(); }

@@ -46,6 +46,8 @@ class Hand : public Component {
   float seconds_ = 0;
 };
 
+/// The hand's picture alone, with its fingertip on the parent's position.
+Object& AddGlove(Object& parent);
 Hand& AddHand(Object& parent, std::string name = "hand", Vec2 at = {});
 
 /// The side of a speech bubble that its tail is on.

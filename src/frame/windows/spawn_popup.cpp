@@ -25,8 +25,8 @@ PopupWindow::PopupWindow()
                        toast.alpha = Eased(Ease::OutQuart, t);
                      },
                  .autoplay = true});
-  animator_.Add({.name = "Hide", .length = 0.3f, .pose = [&toast](float t) {
-                   toast.position.y = -60 * Eased(Ease::InQuad, t);
+  animator_.Add({.name = "Hide", .length = 0.3f, .pose = [&toast, y = toast.position.y](float t) {
+                   toast.position.y = y - 60 * Eased(Ease::InQuad, t);
                    toast.alpha = 1 - t;
                  }});
 }
@@ -43,9 +43,9 @@ Routine PopupWindow::Live(float seconds) {
   Destroy(object());
 }
 
-void SpawnPopup::SpawnPopupWithText(std::string_view textKey, float timeForWaiting) {
+void SpawnPopup::SpawnPopupWithText(std::string_view textKey, float timeForWaiting, Vec2 at) {
   if (popupInstance) return;
-  popupInstance = object().AddChild("PopupWindow", {}, kToastSize);
+  popupInstance = object().AddChild("PopupWindow", at, kToastSize);
   popupInstance->Add<PopupWindow>().StartAnimation(textKey, timeForWaiting);
 }
 

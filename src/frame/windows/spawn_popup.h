@@ -24,8 +24,8 @@ class PopupWindow : public Component {
 /// Shows the scene's toasts, one at a time.
 class SpawnPopup : public Singleton<SpawnPopup> {
  public:
-  /// Does nothing while an earlier toast is still there.
-  void SpawnPopupWithText(std::string_view textKey, float timeForWaiting);
+  /// Does nothing while an earlier toast is still there. `at` is from the usual place of toasts.
+  void SpawnPopupWithText(std::string_view textKey, float timeForWaiting, Vec2 at = {});
 
   Handle<Object> popupInstance;
 };

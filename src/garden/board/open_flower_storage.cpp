@@ -11,6 +11,7 @@
 #include "garden/board/slot_groups.h"
 #include "garden/boxes/spawn_flowers_box.h"
 #include "garden/flower/spawn_flower_controller.h"
+#include "progression/boosters/rewind_time_system.h"
 #include "progression/level/level_controller.h"
 #include "progression/level/level_player_system.h"
 #include "progression/level/level_up_reward_controller.h"
@@ -127,6 +128,7 @@ void OpenFlowerStorage::BuildFromRecord() {
   }
   slotsAreCurrent_ = true;
   LevelPlayerSystem::InvokeChangeLevelProgress();
+  RewindBtnController::instance->CheckExistedFlowerInFlowerPotsForRewindTime();
 }
 
 void OpenFlowerStorage::ReadSlots() {

@@ -14,6 +14,9 @@ inline constexpr int kSellZone = 10;
 inline constexpr int kFlowers = 12;
 }  // namespace GardenLayer
 
+/// The area of a bed or pot that takes taps and drops; neighbours touch.
+inline constexpr Vec2 kSlotSize{212, 204};
+
 /// The state of one bed or pot.
 class OpeningStorage : public Component {
  public:

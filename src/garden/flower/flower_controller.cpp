@@ -12,7 +12,12 @@
 namespace pg {
 namespace {
 
-constexpr float kPlantSize = 200;
+/// Seedlings leave most of their picture empty and later flowers fill it, so those are drawn smaller to stand clear of
+/// their neighbours.
+constexpr float kSeedlingSize = 204;
+constexpr float kGrownSize = 178;
+constexpr float kGrownLevel = 30;
+constexpr float kGlideSeconds = 0.14f;
 /// A held flower is drawn above the HUD, so that it can be seen over the sell zone.
 constexpr int kSortingOrderForDragging = Order::kHud + 70;
 constexpr float kLiftedScale = 1.12f;
@@ -20,22 +25,30 @@ constexpr Vec2 kHead{0, -100};
 /// A tag stays readable behind a tall flower of the next row.
 constexpr int kLevelTagOrder = 10;
 constexpr int kCoinLabelOrder = 120;
+constexpr float kFloatSeconds = 0.95f;
 constexpr int kSwayLayer = 1;
+
+Object& AddPlant(Object& body, int level, Sprite picture) {
+  const float size = Lerp(kSeedlingSize, kGrownSize, std::min(static_cast<float>(level) / kGrownLevel, 1.0f));
+  Object& plant = ui::Picture(body, "plant", std::move(picture), {}, Vec2::All(size)).object();
+  plant.pivot = {0.5, static_cast<float>(kItemFootY) / kItemArtSize};
+  return plant;
+}
 
 /// Scales about the foot, keeping the bulk.
 void Stretch(Object& body, float tall, float size = 1) { body.scale = Vec2{2 - tall, tall} * size; }
 
 /// An amount of coins that rises from a flower and fades; it stays behind when the flower is picked up.
-void FloatCoins(Object& holder, double amount, Vec2 drift, const ui::Style& style) {
-  const Vec2 start = holder.position + kHead / 2;
+void FloatCoins(Object& holder, double amount, Vec2 drift, Ease ease, const ui::Style& style) {
+  const Vec2 start = holder.position + kHead;
   Object& label = ui::Amount(*holder.parent(), "income", "ui/coin", BigSumFormatter::FormatEveryThirdPower(amount),
                              start, {250, style.size * 1.3f}, style)
                       .object();
   label.order = kCoinLabelOrder;
   label.scale = {};
-  TweenValue(&label, 1.1f,
-             [&label, start, drift](float t) {
-               label.position = start + drift * Eased(Ease::OutCubic, t);
+  TweenValue(&label, kFloatSeconds,
+             [&label, start, drift, ease](float t) {
+               label.position = start + Vec2{drift.x * Eased(Ease::OutQuart, t), drift.y * Eased(ease, t)};
                label.scale = Vec2::All(Eased(Ease::OutBack, std::min(t * 4, 1.0f)));
                label.alpha = std::min((1 - t) * 4, 1.0f);
              })
@@ -48,9 +61,10 @@ void FloatCoins(Object& holder, double amount, Vec2 drift, const ui::Style& styl
 FlowerController::FlowerController(int level, Sprite picture)
     : currentLevel(level),
       data(level),
-      body_(object().AddChild("body")),
-      plant_(AddPlant(body_, "plant", std::move(picture), {}, kPlantSize)),
-      levelTag_(ui::Picture(object(), "levelTag", "garden/level_tag", {0, 42}).object()),
+      figure_(object().AddChild("figure")),
+      body_(figure_.AddChild("body")),
+      plant_(AddPlant(body_, level, std::move(picture))),
+      levelTag_(ui::Picture(figure_, "levelTag", "garden/level_tag", {0, 36}).object()),
       animator_(object().Add<Animator>()) {
   ui::Text(levelTag_, "levelText", std::to_string(level), {0, -1}, {70, 0}, ui::kHeading.Sized(30)).style.wrap = false;
   levelTag_.order = kLevelTagOrder;
@@ -58,7 +72,8 @@ FlowerController::FlowerController(int level, Sprite picture)
 }
 
 void FlowerController::AddClips() {
-  animator_.Add({.name = "Idle",
+  // The sway goes on beneath the other clips.
+  animator_.Add({.name = "MergeB",
                  .length = Random::Looks().Float(3.2f, 4.4f),
                  .pose =
                      [this](float t) {
@@ -72,13 +87,16 @@ void FlowerController::AddClips() {
                            Curve(t, {{0, 0.2f}, {0.45f, 1}, {1, 1}}));
                    levelTag_.scale = Vec2::All(Eased(Ease::OutBack, t));
                  }});
-  animator_.Add({.name = "Merge", .length = 0.6f, .pose = [this](float t) {
+  animator_.Add({.name = "MergeM", .length = 0.6f, .pose = [this](float t) {
                    Stretch(body_, Curve(t, {{0, 0.7f}, {0.3f, 1.15f}, {0.6f, 0.92f}, {1, 1}}),
                            Curve(t, {{0, 0.6f}, {0.3f, 1.25f}, {0.7f, 1}, {1, 1}}));
                    levelTag_.scale = Vec2::All(Curve(t, {{0, 0.6f}, {0.35f, 1.35f}, {1, 1}}));
                  }});
-  animator_.Add({.name = "Land", .length = 0.3f, .pose = [this](float t) {
-                   Stretch(body_, Curve(t, {{0, 1}, {0.3f, 0.87f}, {0.7f, 1.04f}, {1, 1}}));
+  animator_.Add({.name = "Land", .length = 0.4f, .pose = [this](float t) {
+                   Stretch(body_, Curve(t, {{0, 1}, {0.25f, 1.04f}, {0.5f, 0.87f}, {0.8f, 1.04f}, {1, 1}}));
+                 }});
+  animator_.Add({.name = "ClickCoinsAnim", .length = 0.3f, .pose = [this](float t) {
+                   Stretch(body_, Curve(t, {{0, 1}, {0.25f, 0.85f}, {0.65f, 1.08f}, {1, 1}}));
                  }});
   animator_.Add({.name = "Income", .length = 0.5f, .pose = [this](float t) {
                    Stretch(body_, Curve(t, {{0, 1}, {0.2f, 0.93f}, {0.5f, 1.08f}, {1, 1}}));
@@ -101,7 +119,7 @@ void FlowerController::ReturnStartSortingLayerWhenDragging() {
   if (std::exchange(lifted_, false)) ScaleTo(object(), 1, 0.1f);
 }
 
-void FlowerController::PlayIdleAnimationAtStart() { animator_.Trigger("Idle", Random::Looks().Float()); }
+void FlowerController::PlayIdleAnimationAtStart() { animator_.Trigger("MergeB", Random::Looks().Float()); }
 
 void FlowerController::PlayGrowAnimation() {
   PlayIdleAnimationAtStart();
@@ -111,40 +129,39 @@ void FlowerController::PlayGrowAnimation() {
 void FlowerController::PlayMergeAnimation() {
   PlayMergeParticleSystem();
   PlayIdleAnimationAtStart();
-  animator_.Trigger("Merge");
+  animator_.Trigger("MergeM");
 }
 
 void FlowerController::PlayMergeParticleSystem() {
   PlayMergeBurst(currentStorage_->object(), currentStorage_->parentForFlowers.position + kHead * 0.8f);
 }
 
-void FlowerController::PlayLandingAnimation() { animator_.Trigger("Land"); }
+void FlowerController::PlayLandingAnimation(Vec2 from) {
+  figure_.SetCanvasPosition(from);
+  MoveTo(figure_, {}, kGlideSeconds);
+  animator_.Trigger("Land");
+}
 
 void FlowerController::ShowIncome(double amount) {
   animator_.Trigger("Income");
-  FloatCoins(currentStorage_->parentForFlowers, amount, {0, -60}, ui::kLight.Sized(32));
+  FloatCoins(currentStorage_->parentForFlowers, amount, {0, -56}, Ease::OutCubic, ui::kLight.Sized(32));
 }
 
 void FlowerController::ShowCoinsClickAnimation() {
   PlaySound(ConstantsValues::coinDropSound);
   currentStorage_->object().Get<ProduceIncome>()->AddCoinsAfterClick(data.performance);
-  animator_.Trigger("Land");
-  // Taps in a row fan out, left and right in turn.
-  const float angle = static_cast<float>((animValue % 2 ? -1 : 1) * (10 + animValue * 13 % 30));
-  FloatCoins(currentStorage_->parentForFlowers, data.performance, Vec2{0, -210}.Rotated(angle), ui::kAmount.Sized(38));
-}
-
-Object& AddPlant(Object& parent, std::string name, Sprite picture, Vec2 foot, float size) {
-  Object& plant = ui::Picture(parent, std::move(name), std::move(picture), foot, Vec2::All(size)).object();
-  plant.pivot = {0.5, static_cast<float>(kItemFootY) / kItemArtSize};
-  return plant;
+  animator_.Trigger("ClickCoinsAnim");
+  // Taps in a row rise left and right in turn, and at an even pace, so that none catches up with the one before.
+  const Vec2 drift{animValue % 2 ? -120.0f : 120.0f, -230};
+  FloatCoins(currentStorage_->parentForFlowers, data.performance, drift, Ease::Linear, ui::kAmount.Sized(38));
 }
 
 FlowerController& AddFlower(Object& parent, int level, Sprite picture) {
   const BuildScope building;
   Object& object = parent.AddChild("flower", {}, {180, 215});
   object.pivot = {0.5, 0.8};
-  object.AddChild("stem", {0, -70}, {100, 180}).Add<Collider>(GardenLayer::kFlowers);
+  // A drop looks upward for its twin. It meets this from anywhere on the flower's own slot, and from just below it.
+  object.AddChild("crown", {0, -115}, {kSlotSize.x, 90}).Add<Collider>(GardenLayer::kFlowers);
   FlowerController& flower = object.Add<FlowerController>(level, std::move(picture));
   object.Add<FlowerDragging>(flower);
   return flower;

@@ -23,8 +23,8 @@ class FlowerController : public Component {
   void PlayIdleAnimationAtStart();
   void PlayMergeAnimation();
   void PlayMergeParticleSystem();
-  /// A little squash as it is set down.
-  void PlayLandingAnimation();
+  /// The flower is in its slot already; its picture glides there from a point on the canvas and settles.
+  void PlayLandingAnimation(Vec2 from);
   void ShowIncome(double amount);
   /// Pays a tap on the flower in its pot.
   void ShowCoinsClickAnimation();
@@ -37,6 +37,8 @@ class FlowerController : public Component {
  private:
   void AddClips();
 
+  /// All that is seen of the flower.
+  Object& figure_;
   /// Squashes and stretches; the plant inside it sways.
   Object& body_;
   Object& plant_;
@@ -46,8 +48,6 @@ class FlowerController : public Component {
   bool lifted_ = false;
 };
 
-/// Adds the picture of a flower, standing with its foot on a point.
-Object& AddPlant(Object& parent, std::string name, Sprite picture, Vec2 foot, float size);
 /// Builds a flower that the player can drag; it belongs to no slot yet.
 FlowerController& AddFlower(Object& parent, int level, Sprite picture);
 

@@ -94,6 +94,7 @@ void FlowerDragging::OnDrop() {
   } else {
     PutBack();
   }
+  DeleteFlowerSystem::CheckDeletingFlower();
   DeleteFlowerSystem::instance->MakeQuickBuyBtnActive();
 }
 
@@ -117,12 +118,9 @@ void FlowerDragging::DropOnBed(Flowerbed& bed, Vec2 point) {
     }
     return;
   }
-  std::vector<FlowerController*> hits{bed.flower()};
-  for (const Object* hit : RayCast(point, point + kTwinReach, LayerMask(GardenLayer::kFlowers))) {
-    hits.push_back(hit->GetInParents<FlowerController>());
-  }
-  for (const FlowerController* hit : hits) {
-    if (!hit || hit == &flower_ || hit->currentLevel != flower_.currentLevel) continue;
+  for (const Object* crown : RayCast(point, point + kTwinReach, LayerMask(GardenLayer::kFlowers))) {
+    const FlowerController* hit = crown->GetInParents<FlowerController>();
+    if (hit == &flower_ || hit->currentLevel != flower_.currentLevel) continue;
     if (hit->currentLevel == Limits::kFlowerLevels) {
       ShowMaxFlowerPopup();
     } else if (auto* merge = hit->currentStorage().object().Get<MergeFlower>()) {
@@ -135,10 +133,11 @@ void FlowerDragging::DropOnBed(Flowerbed& bed, Vec2 point) {
 }
 
 void FlowerDragging::MoveInto(FlowerStorage& slot) {
+  const Vec2 released = object().CanvasPosition();
   slot.AddFlowerToStorage(flower_);
   OpenFlowerStorage::instance->SetOpenedAndBusyFlowerBedForSaving();
   PlaySound(ConstantsValues::flowerPutSound);
-  flower_.PlayLandingAnimation();
+  flower_.PlayLandingAnimation(released);
 }
 
 void FlowerDragging::PutBack() {
@@ -147,10 +146,11 @@ void FlowerDragging::PutBack() {
 }
 
 void FlowerDragging::ReturnToStartPosition() {
+  const Vec2 released = object().CanvasPosition();
   flower_.animValue = 0;
   ReturnToStartPositionWithoutChangingLayers();
   flower_.ReturnStartSortingLayerWhenDragging();
-  flower_.PlayLandingAnimation();
+  flower_.PlayLandingAnimation(released);
   DeleteTutorialController::instance->ShowDeleteTutorial();
 }
 

@@ -17,6 +17,7 @@ class FlowerDragging : public Component {
   void ReturnToStartPosition();
   /// Ends a drag that a window has interrupted.
   void ReturnToStartPositionWithoutChangingLayers();
+  void ReturnToStartPositionAfterOpeningWindow() { ReturnToStartPositionWithoutChangingLayers(); }
 
   /// A locked flower takes no input and is no target for a merge.
   void SetLocked(bool locked);

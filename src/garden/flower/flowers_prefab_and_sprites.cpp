@@ -31,8 +31,12 @@ void FlowersPrefabAndSprites::Unload(int startValue, int maxValue) {
   const std::vector<int> inPots = FlowerPotsController::instance->CheckAllLevelsInFlowerPots();
   for (int level = startValue; level <= maxValue; ++level) {
     if (std::ranges::count(onBeds, level) || std::ranges::count(inPots, level)) continue;
-    AssetLoaderSystem::instance->flowers[level - 1] = nullptr;
+    DeleteLinksOnFlowersInArray(level - 1, level);
   }
+}
+
+void FlowersPrefabAndSprites::DeleteLinksOnFlowersInArray(int minValue, int maxValue) {
+  for (int index = minValue; index < maxValue; ++index) AssetLoaderSystem::instance->flowers[index] = nullptr;
 }
 
 }  // namespace pg

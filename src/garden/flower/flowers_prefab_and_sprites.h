@@ -14,6 +14,8 @@ class FlowersPrefabAndSprites : public Singleton<FlowersPrefabAndSprites> {
 
   /// Releases the levels of the range that no slot holds.
   void Unload(int startValue, int maxValue);
+  /// Forgets the pictures from index `minValue` up to, but not including, `maxValue`.
+  static void DeleteLinksOnFlowersInArray(int minValue, int maxValue);
 
  protected:
   void OnStart() override;

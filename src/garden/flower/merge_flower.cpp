@@ -7,6 +7,7 @@
 #include "garden/flower/flower_dragging.h"
 #include "garden/flower/flowers_prefab_and_sprites.h"
 #include "garden/flower/spawn_flower_controller.h"
+#include "garden/selling/delete_flower_system.h"
 #include "garden/tutorial/tutorial_system.h"
 #include "progression/level/level_controller.h"
 #include "progression/level/level_player_system.h"
@@ -58,6 +59,8 @@ void MergeFlower::Merge(FlowerController& target, FlowerController& dragged) {
   AchievementSystem::instance->CheckSpawnFlowerLevelForAchievement(newLevel);
   OpenFlowerStorage::instance->SetOpenedAndBusyFlowerBedForSaving();
   LevelPlayerSystem::InvokeChangeLevelProgress();
+  // The merge may have emptied a pot some time after the drop.
+  DeleteFlowerSystem::CheckDeletingFlower();
 }
 
 }  // namespace pg

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kFirstMergeHintLevel = 2;
 constexpr double kMergeHintSeconds = 5;
+constexpr float kMergeMoveSeconds = 1;
 /// The tap hint takes over from the merge hint.
 constexpr int kFirstTapHintLevel = 5;
 constexpr int kLastIdleHintLevel = 7;
@@ -27,9 +28,9 @@ bool WindowIsOpen() { return UIManagerSystem::instance->CheckIfAnyOfWindowIsActi
 ui::Spot SpotOn(const FlowerStorage& slot) { return {slot.parentForFlowers, {0, -50}}; }
 
 BoardHints::BoardHints(Object& hands)
-    : mergeHand_(hands.AddChild("mergeHint").Add<HintHand>()),
-      buyHand_(hands.AddChild("quickBuyHint").Add<HintHand>()),
-      tapHand_(hands.AddChild("tapHint").Add<HintHand>()) {}
+    : mergeHand_(AddDragHand(hands, "mergeHint")),
+      buyHand_(hands.AddChild("quickBuyHint").Add<TapHint>()),
+      tapHand_(hands.AddChild("tapHint").Add<TapHint>()) {}
 
 void BoardHints::OnStart() {
   tapHintShown_ = Saver::HasKey(ConstantsValues::clickIncomeTutKey);
@@ -40,19 +41,30 @@ void BoardHints::OnStart() {
 }
 
 void BoardHints::FindFirstLevel() {
-  // A tutorial step has a hand of its own.
-  if (WindowIsOpen() || TutorialSystem::instance->CheckActiveTutorials()) return;
+  const TutorialSystem& tutorial = *TutorialSystem::instance;
+  // Those two steps let no flower be dragged.
+  if (tutorial.CheckAccelerationRewindActiveTutorial()) return;
   const FlowerbedsController& beds = *FlowerbedsController::instance;
   for (const int level : {1, 2}) {
     std::vector<Flowerbed*> twins;
     std::ranges::copy_if(beds.flowersbedsArray, std::back_inserter(twins), [level](const Flowerbed* bed) {
       return bed->flower() && bed->flower()->currentLevel == level;
     });
-    if (twins.size() >= 2) return mergeHand_.ShowDrag(SpotOn(*twins.front()), SpotOn(*twins.back()));
+    if (twins.size() < 2) continue;
+    StartRoutine(StartHandAnimation(twins.front()->parentForFlowers.CanvasPosition(), twins.back()->parentForFlowers.CanvasPosition()));
+    return;
   }
-  if (beds.CheckFreeFlowerbeds() && DeleteFlowerSystem::instance->CheckActiveBuyBtn()) {
-    buyHand_.ShowTaps({QuickBuy::instance->quickBuyBtn.object(), {0, -50}});
+  if (beds.CheckFreeFlowerbeds() && !tutorial.CheckActiveTutorials() && DeleteFlowerSystem::instance->CheckActiveBuyBtn()) {
+    buyHand_.Show({QuickBuy::instance->quickBuyBtn.object(), {0, -50}});
   }
+}
+
+Routine BoardHints::StartHandAnimation(Vec2 firstFlower, Vec2 secondFlower) {
+  mergeHand_.SetCanvasPosition(firstFlower + FromWorldUnits(1, 1));
+  mergeHand_.Show();
+  MoveToCanvas(mergeHand_, secondFlower + FromWorldUnits(1, 0), kMergeMoveSeconds);
+  co_await RealSeconds{kMergeMoveSeconds};
+  mergeHand_.Hide();
 }
 
 void BoardHints::Update() {
@@ -82,7 +94,7 @@ void BoardHints::ShowHintForGettingIncomeByClick() {
   if (levels.empty()) return;
   const FlowerPot& best = *pots.ReturnFlowerpotByLevel(levels.back());
   tappedFlower_ = best.flower();
-  tapHand_.ShowTaps(SpotOn(best));
+  tapHand_.Show(SpotOn(best));
 }
 
 }  // namespace pg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine.h"
 #include "garden/hints/hint_hand.h"
 
 namespace pg {
@@ -21,12 +22,13 @@ class BoardHints : public Component {
 
  private:
   void FindFirstLevel();
+  Routine StartHandAnimation(Vec2 firstFlower, Vec2 secondFlower);
   void DetectInactivity();
   void ShowHintForGettingIncomeByClick();
 
-  HintHand& mergeHand_;
-  HintHand& buyHand_;
-  HintHand& tapHand_;
+  Object& mergeHand_;
+  TapHint& buyHand_;
+  TapHint& tapHand_;
   Handle<FlowerController> tappedFlower_;
   float timeAfterClick_ = 0;
   bool tapHintShown_ = false;

@@ -2,12 +2,17 @@
 
 #include "frame/loading/load_scene_system.h"
 #include "garden/board/slot_groups.h"
-#include "garden/hints/board_hints.h"
+#include "garden/hints/hint_hand.h"
 
 namespace pg {
 namespace {
 
 constexpr double kRepeatSeconds = 3;
+constexpr float kHoveringScale = 0.5f;
+constexpr float kPressingScale = 0.4f;
+constexpr float kPressSeconds = 0.5f;
+constexpr float kMoveSeconds = 1.5f;
+constexpr float kRestSeconds = 0.25f;
 constexpr Vec2 kSellZone = FromWorldUnits(1.2f, -19);
 
 bool SwitchingScenes() { return LoadSceneSystem::instance->CheckActiveLoadingScreen(); }
@@ -31,15 +36,26 @@ void DeleteTutorialController::InvokeDeleteTutorials() {
   if (instance && !SwitchingScenes()) instance->ShowDeleteTutorial();
 }
 
-DeleteTutorialController::DeleteTutorialController(Object& hands) : hand_(hands.AddChild("sellHint").Add<HintHand>()) {}
+DeleteTutorialController::DeleteTutorialController(Object& hands) : hand_(AddDragHand(hands, "sellHint")) {}
 
 void DeleteTutorialController::OnStart() {
   ShowDeleteTutorial();
   Every(kRepeatSeconds, kRepeatSeconds, [this] {
     // A new bed or a reset may have made room since the hint fell due.
     if (target_) ShowDeleteTutorial();
-    if (target_ && !SwitchingScenes()) hand_.ShowDrag(SpotOn(*target_), kSellZone);
+    if (target_ && !SwitchingScenes()) StartRoutine(MoveHand(target_->object().CanvasPosition()));
   });
+}
+
+Routine DeleteTutorialController::MoveHand(Vec2 startPos) {
+  hand_.scale = Vec2::All(kHoveringScale);
+  hand_.SetCanvasPosition(startPos + FromWorldUnits(1, -0.5f));
+  hand_.Show();
+  ScaleTo(hand_, kPressingScale, kPressSeconds).With(Ease::InOutQuad);
+  co_await Seconds{kPressSeconds};
+  MoveToCanvas(hand_, kSellZone, kMoveSeconds).With(Ease::InOutQuad);
+  co_await Seconds{kMoveSeconds + kRestSeconds};
+  hand_.Hide();
 }
 
 void DeleteTutorialController::ShowDeleteTutorial() {
@@ -49,7 +65,7 @@ void DeleteTutorialController::ShowDeleteTutorial() {
 
 void DeleteTutorialController::ResetTutorial() {
   target_ = nullptr;
-  hand_.object().Hide();
+  hand_.Hide();
 }
 
 }  // namespace pg

@@ -5,7 +5,6 @@
 namespace pg {
 
 class FlowerStorage;
-class HintHand;
 
 /// Shows how to sell the lowest flower when the garden is full and nothing can merge.
 class DeleteTutorialController : public Singleton<DeleteTutorialController> {
@@ -27,7 +26,9 @@ class DeleteTutorialController : public Singleton<DeleteTutorialController> {
   void OnStart() override;
 
  private:
-  HintHand& hand_;
+  Routine MoveHand(Vec2 startPos);
+
+  Object& hand_;
   const FlowerStorage* target_ = nullptr;
 };
 

@@ -1,29 +1,33 @@
 #include "garden/hints/hint_hand.h"
 
+#include "frame/kit/pictures.h"
+
 namespace pg {
 namespace {
 
-/// One drag, and two taps, at the pace of the hand.
-constexpr float kDragSeconds = 2.05f;
-constexpr float kTapsSeconds = 1.9f;
+constexpr float kTwoTapsSeconds = 1.9f;
+constexpr Vec2 kFingertip = FromWorldUnits(-1, 0.8f);
 
 }  // namespace
 
-HintHand::HintHand() : hand_(object().Add<ui::Hand>()) { object().Hide(); }
+TapHint::TapHint() : hand_(object().Add<ui::Hand>()) { object().Hide(); }
 
-bool HintHand::ShowFor(float seconds) {
-  if (object().active()) return false;
+void TapHint::Show(ui::Spot spot) {
+  if (object().active()) return;
   object().Show();
-  After(seconds, [this] { object().Hide(); });
-  return true;
+  hand_.Tap(spot);
+  After(kTwoTapsSeconds, [this] { object().Hide(); });
 }
 
-void HintHand::ShowDrag(ui::Spot from, ui::Spot to) {
-  if (ShowFor(kDragSeconds)) hand_.Drag(from, to);
-}
-
-void HintHand::ShowTaps(ui::Spot spot) {
-  if (ShowFor(kTapsSeconds)) hand_.Tap(spot);
+Object& AddDragHand(Object& parent, std::string name) {
+  Object& hand = parent.AddChild(std::move(name));
+  hand.scale = Vec2::All(kDragHandScale);
+  Object& tip = hand.AddChild("tip", kFingertip / kDragHandScale);
+  tip.scale = Vec2::All(1 / kDragHandScale);
+  ui::Picture(tip, "ring", "ui/ring").object().scale = Vec2::All(0.6f);
+  ui::AddGlove(tip);
+  hand.Hide();
+  return hand;
 }
 
 }  // namespace pg

@@ -4,19 +4,22 @@
 
 namespace pg {
 
-/// A hand that shows one gesture and goes away again.
-class HintHand : public Component {
+/// A hand that taps twice and goes away again.
+class TapHint : public Component {
  public:
-  HintHand();
+  TapHint();
 
-  /// Both leave a gesture that is under way alone.
-  void ShowDrag(ui::Spot from, ui::Spot to);
-  void ShowTaps(ui::Spot spot);
+  /// Leaves taps that are under way alone.
+  void Show(ui::Spot spot);
 
  private:
-  bool ShowFor(float seconds);
-
   ui::Hand& hand_;
 };
+
+/// The scale at which the hand of `AddDragHand` is as large as any other.
+inline constexpr float kDragHandScale = 0.45f;
+
+/// Adds a hidden hand for its owner to move. Its fingertip is a world unit to the left of its position, and above it.
+Object& AddDragHand(Object& parent, std::string name);
 
 }  // namespace pg

@@ -19,10 +19,10 @@ namespace pg {
 QuickBuy::QuickBuy(Object& parent, Vec2 at)
     : quickBuyBtn(ui::Picture(parent, "quickBuyBtn", "ui/button", at, {400, 180}).object().Add<Button>()) {
   Object& button = quickBuyBtn.object();
-  ui::Picture(button, "backing", "garden/market_backing", {-120, -10}, {122, 120});
-  flowerImage_ = &ui::Picture(button, "flowerImage", {}, {-120, -18}, {128, 128});
-  currentLevelText_ = &ui::Text(button, "currentLevelText", "", {64, -42}, {220, 50}, ui::kLight.Sized(34));
-  currentPriceText_ = &ui::Amount(button, "price", "ui/coin", "", {64, 16}, {226, 50}, ui::kLight.Sized(38)).label;
+  ui::Picture(button, "backing", "garden/market_backing", {-118, -10}, {122, 120});
+  flowerImage_ = &ui::Picture(button, "flowerImage", {}, {-118, -14}, {116, 116});
+  currentLevelText_ = &ui::Text(button, "currentLevelText", "", {58, -42}, {216, 50}, ui::kLight.Sized(34));
+  currentPriceText_ = &ui::Amount(button, "price", "ui/coin", "", {60, 16}, {222, 44}, ui::kLight.Sized(38)).label;
   quickBuyBtn.clicked.Connect(this, &QuickBuy::BuyFlower);
 }
 
@@ -49,6 +49,8 @@ void QuickBuy::UpdateBtnStatus() {
   const bool open = LevelController::HasOpened(LevelUpRewardController::levelForOpeningMarket);
   OpeningMechanicLogic::BlockUnblockMechanicByParametr(
       open && currentPrice <= SoftCurrency::instance->TotalSoftCurrencyValue(), quickBuyBtn.object());
+  // The price that the player is saving for stays easy to read.
+  if (open) currentPriceText_->object().parent()->alpha = 1;
 }
 
 void QuickBuy::BuyFlower() {

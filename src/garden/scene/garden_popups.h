@@ -4,7 +4,7 @@
 
 namespace pg {
 
-inline void ShowMaxFlowerPopup() { SpawnPopup::instance->SpawnPopupWithText("max_flower_popup", 4); }
+inline void ShowMaxFlowerPopup(Vec2 at = {}) { SpawnPopup::instance->SpawnPopupWithText("max_flower_popup", 4, at); }
 inline void ShowNoSpacePopup() { SpawnPopup::instance->SpawnPopupWithText("popup_not_enough_space", 2); }
 
 }  // namespace pg

@@ -17,8 +17,8 @@ constexpr float kShelfRow = 858;
 constexpr float kTopButton = 128;
 constexpr float kShelfButton = 150;
 constexpr Vec2 kTimerSize{230, 60};
-/// Taps push its green up, toward gold.
-constexpr Color kIncomeColor{0.8f, 0.36f, 0.06f};
+/// Taps push its green up.
+constexpr Color kIncomeColor{0.18f, 0.42f, 0.12f};
 
 Object* AddFeatureButton(Object& hud, std::string name, const char* icon, Vec2 at, float size) {
   Object& button = ui::PictureButton(hud, std::move(name), "garden/tile", at, Vec2{1, 1.04} * size).object();
@@ -47,13 +47,14 @@ GardenHud BuildGardenHud(Object& scripts, Object& hud) {
   AddCoinCounter(scripts, hud);
   parts.addCrystalsBtn = AddCrystalCounter(scripts, hud, {372, kCounterRow}, true).Find("plusBtn");
 
-  parts.questsBtn = AddFeatureButton(hud, "questsBtn", "progression/icon_quests", {-458, kTopRow}, kTopButton);
-  parts.wofBtn = AddFeatureButton(hud, "wofBtn", "progression/icon_wheel", {-318, kTopRow}, kTopButton);
-  parts.offerBtn = AddFeatureButton(hud, "offerBtn", "garden/icon_offer", {-178, kTopRow}, kTopButton);
-  parts.eventsBtn = AddFeatureButton(hud, "eventsBtn", "garden/icon_events", {318, kTopRow}, kTopButton);
-  parts.settingsBtn = AddFeatureButton(hud, "settingsBtn", "garden/icon_settings", {458, kTopRow}, kTopButton);
-  parts.extraAccelerationTimerPlace = &hud.AddChild("extraAccelerationTimerPlace", {76, kTopRow - 44}, kTimerSize);
-  parts.discountTimerPlace = &hud.AddChild("discountTimerPlace", {76, kTopRow + 20}, kTimerSize);
+  // The wheel is outermost, where its countdown hangs clear of the flowers.
+  parts.wofBtn = AddFeatureButton(hud, "wofBtn", "progression/icon_wheel", {-450, kTopRow}, kTopButton);
+  parts.questsBtn = AddFeatureButton(hud, "questsBtn", "progression/icon_quests", {-310, kTopRow}, kTopButton);
+  parts.offerBtn = AddFeatureButton(hud, "offerBtn", "garden/icon_offer", {-170, kTopRow}, kTopButton);
+  parts.eventsBtn = AddFeatureButton(hud, "eventsBtn", "garden/icon_events", {310, kTopRow}, kTopButton);
+  parts.settingsBtn = AddFeatureButton(hud, "settingsBtn", "garden/icon_settings", {450, kTopRow}, kTopButton);
+  parts.extraAccelerationTimerPlace = &hud.AddChild("extraAccelerationTimerPlace", {74, kTopRow - 34}, kTimerSize);
+  parts.discountTimerPlace = &hud.AddChild("discountTimerPlace", {74, kTopRow + 32}, kTimerSize);
   parts.extraIncomeTimerPlace = &hud.AddChild("extraIncomeTimerPlace", {384, kCounterRow + 80}, kTimerSize);
 
   ui::Picture(hud, "shelf", "garden/shelf", {0, kCanvas.max.y}).object().pivot = {0.5, 1};

@@ -4,7 +4,7 @@
 #include "core/text/big_sum_formatter.h"
 #include "frame/audio_manager.h"
 #include "frame/kit/kit.h"
-#include "garden/board/slot.h"
+#include "garden/board/slot_groups.h"
 #include "garden/flower/flower_controller.h"
 #include "garden/flower/flower_dragging.h"
 #include "garden/hints/delete_tutorial_controller.h"
@@ -12,6 +12,7 @@
 #include "garden/income/soft_currency.h"
 #include "garden/market/market_window.h"
 #include "garden/tutorial/tutorial_system.h"
+#include "progression/boosters/rewind_time_system.h"
 #include "progression/level/level_controller.h"
 #include "progression/level/level_player_system.h"
 #include "progression/level/level_up_reward_controller.h"
@@ -73,6 +74,11 @@ void DeleteFlowerSystem::OpenDeleteFlowerWindow(FlowerController& flower) {
   MakeQuickBuyBtnActive();
 }
 
+void DeleteFlowerSystem::CheckDeletingFlower() {
+  RewindBtnController::instance->MakeRewindBtnInteractableOrNot(
+      FlowerPotsController::instance->CheckIfAnyFlowerStayInFlowerpot());
+}
+
 void DeleteFlowerSystem::DeleteCurrentFlower(FlowerController& flower) {
   GameAnalyticsController::LogSellFlower(flower.currentLevel);
   PlaySound(ConstantsValues::deleteFlowerSound);
@@ -80,6 +86,7 @@ void DeleteFlowerSystem::DeleteCurrentFlower(FlowerController& flower) {
   SoftCurrency::instance->SetTotalSoftCurrencyValue(flowerPrice_);
   CoinsFlyAnimController::instance->ShowSoftCoinAnimationWithoutAddingIncome(deleteBtn_.CanvasPosition() +
                                                                              Vec2{0, -90});
+  CheckDeletingFlower();
   LevelPlayerSystem::InvokeChangeLevelProgress();
   DeleteTutorialController::instance->ResetTutorial();
 }

@@ -20,6 +20,8 @@ class DeleteFlowerSystem : public Singleton<DeleteFlowerSystem> {
   bool CheckActiveBuyBtn() const { return quickBuyBtn_.active(); }
   /// Sells a flower dropped on the zone at once, or sends it back during a tutorial step.
   void OpenDeleteFlowerWindow(FlowerController& flower);
+  /// Greys the rewind button when the last flower has left the pots, and brings it back.
+  static void CheckDeletingFlower();
 
  private:
   void ShowSellZone(bool shown);

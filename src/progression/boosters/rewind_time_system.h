@@ -15,7 +15,7 @@ double CountRewindTimeFromFlowerbeds();
 }  // namespace RewindTimeSystem
 
 /// Greys the rewind button on its object while no pot earns anything.
-class RewindBtnController : public Component {
+class RewindBtnController : public Singleton<RewindBtnController> {
  public:
   RewindBtnController() : rewindBtn_(*object().Get<Button>()) {}
 
@@ -23,7 +23,7 @@ class RewindBtnController : public Component {
   void MakeRewindBtnInteractableOrNot(bool value);
 
  protected:
-  void Update() override { CheckExistedFlowerInFlowerPotsForRewindTime(); }
+  void OnStart() override { CheckExistedFlowerInFlowerPotsForRewindTime(); }
 
  private:
   Button& rewindBtn_;

@@ -13,6 +13,10 @@ namespace {
 constexpr std::array<Vec2, BagesSystem::kCount> kPlatePlaces{
     {{1.3, 28}, {1.3, 47}, {1.3, 23.4}, {-1.5, 28}, {3, 37}, {4.8, 32}, {3, 21}, {-7.7, 30.8}, {0, 39}, {5.5, 67.6}}};
 
+constexpr int kColumns = 3;
+constexpr Vec2 kCardSize{240, 260};
+constexpr Vec2 kCardPitch{254, 274};
+
 /// The collection: the badges won shine, the others wait in grey.
 class BagesPanelController : public Component {
  public:
@@ -20,13 +24,16 @@ class BagesPanelController : public Component {
     const ui::Window window = ui::MakeWindow(
         object(), {.title = "badges_title", .size = {920, 1440}, .tone = ui::Tone::Purple, .interstitial = true});
     ui::LocalizedText(window.panel, "hint", "badges_text", {0, -550}, {740, 90}, ui::kNote);
-    ui::Inset(window.panel, "case", {0, 76}, {790, 1130});
-    Object& grid = ui::Grid(window.panel, "bages", {0, 76}, 3, 14);
+    Object& showcase = ui::Inset(window.panel, "bages", {0, 76}, {790, 1130});
     for (int i = 0; i < BagesSystem::kCount; ++i) {
-      Object& card = ui::Card(grid, fmt::format("bage{}", i + 1), {}, {240, 260});
+      // The last badge has the bottom shelf to itself.
+      const bool last = i == BagesSystem::kCount - 1;
+      const Vec2 at = kCardPitch * Vec2{last ? 0 : i % kColumns - 1.0f, i / kColumns - 1.5f};
+      Object& card = ui::Card(showcase, fmt::format("bage{}", i + 1), at, kCardSize + Vec2{last ? 2 * kCardPitch.x : 0, 0});
+      if (last) ui::Picture(card, "garland", "garden/garland", {0, 4});
       Object& bage = AddBage(card, "bage", {0, -4});
       ShowBage(bage, i, BagesSystem::levelForGettingBages[i]);
-      ui::Picture(card, "lock", "ui/lock", {76, -86}, {58, 58});
+      ui::Picture(card, "lock", "ui/lock", card.size() * Vec2{0.5, -0.5} + Vec2{-44, 44}, {58, 58});
       cards_.push_back(&card);
     }
   }
@@ -35,11 +42,15 @@ class BagesPanelController : public Component {
   void OnEnable() override {
     for (int i = 0; i < BagesSystem::kCount; ++i) {
       const bool won = i < BagesSystem::instance->countOfCompletedBages;
-      Image& bage = *cards_[i]->Find("bage")->Get<Image>();
       cards_[i]->Get<Image>()->sprite = ui::CardSprite(won);
       cards_[i]->Find("lock")->SetActive(!won);
-      bage.grayscale = !won;
-      bage.color.a = won ? 1 : 0.45f;
+      for (const char* part : {"bage", "garland"}) {
+        if (const Object* picture = cards_[i]->Find(part)) {
+          Image& image = *picture->Get<Image>();
+          image.grayscale = !won;
+          image.color.a = won ? 1 : 0.45f;
+        }
+      }
     }
   }
 
