@@ -51,10 +51,12 @@ void BoardHints::FindFirstLevel() {
       return bed->flower() && bed->flower()->currentLevel == level;
     });
     if (twins.size() < 2) continue;
-    StartRoutine(StartHandAnimation(twins.front()->parentForFlowers.CanvasPosition(), twins.back()->parentForFlowers.CanvasPosition()));
+    StartRoutine(StartHandAnimation(twins.front()->parentForFlowers.CanvasPosition(),
+                                    twins.back()->parentForFlowers.CanvasPosition()));
     return;
   }
-  if (beds.CheckFreeFlowerbeds() && !tutorial.CheckActiveTutorials() && DeleteFlowerSystem::instance->CheckActiveBuyBtn()) {
+  if (beds.CheckFreeFlowerbeds() && !tutorial.CheckActiveTutorials() &&
+      DeleteFlowerSystem::instance->CheckActiveBuyBtn()) {
     buyHand_.Show({QuickBuy::instance->quickBuyBtn.object(), {0, -50}});
   }
 }

@@ -29,7 +29,8 @@ class BagesPanelController : public Component {
       // The last badge has the bottom shelf to itself.
       const bool last = i == BagesSystem::kCount - 1;
       const Vec2 at = kCardPitch * Vec2{last ? 0 : i % kColumns - 1.0f, i / kColumns - 1.5f};
-      Object& card = ui::Card(showcase, fmt::format("bage{}", i + 1), at, kCardSize + Vec2{last ? 2 * kCardPitch.x : 0, 0});
+      Object& card =
+          ui::Card(showcase, fmt::format("bage{}", i + 1), at, kCardSize + Vec2{last ? 2 * kCardPitch.x : 0, 0});
       if (last) ui::Picture(card, "garland", "garden/garland", {0, 4});
       Object& bage = AddBage(card, "bage", {0, -4});
       ShowBage(bage, i, BagesSystem::levelForGettingBages[i]);
