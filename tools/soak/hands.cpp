@@ -42,8 +42,14 @@ int ChooseByWeight(Random& random, const std::vector<float>& weights) {
 void Hands::Play(const Screen& screen) {
   const bool pieces = !screen.pieces.empty();
   const std::pair<float, std::function<void()>> gestures[] = {
-      {screen.buttons.empty() ? 0 : pieces ? 12 : 30, [&] { TapButton(screen); }},
-      {pieces ? 60 : screen.lists.empty() ? 1 : 8, [&] { Drag(screen); }},
+      {screen.buttons.empty() ? 0
+       : pieces               ? 12
+                              : 30,
+       [&] { TapButton(screen); }},
+      {pieces                 ? 60
+       : screen.lists.empty() ? 1
+                              : 8,
+       [&] { Drag(screen); }},
       {pieces ? 6 : 0, [&] { TapAt(random_.Pick(screen.pieces).point, random_.Int(1, 5)); }},
       {4, [&] { TapAt(AnyPoint(), 1); }},
       {6, [&] { Fumble(screen); }},

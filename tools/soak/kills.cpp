@@ -142,7 +142,8 @@ std::optional<double> OutdatedSince(const Facts& found, const std::vector<Report
 /// When the last whole frame began. A game that a busy machine has kept waiting since had no chance to save.
 double LastWholeFrame(const std::vector<Report>& reports) {
   int frames = 0;
-  const auto frame = std::find_if(reports.rbegin(), reports.rend(), [&](auto& r) { return (frames += r.newFrame) == 2; });
+  const auto frame =
+      std::find_if(reports.rbegin(), reports.rend(), [&](auto& r) { return (frames += r.newFrame) == 2; });
   return frame == reports.rend() ? 0 : frame->time;
 }
 

@@ -56,8 +56,9 @@ int PlayRounds(const Options& options) {
       round.Play(options.roundLength);
     } catch (const std::exception& error) {
       ++failures;
-      std::cerr << fmt::format("seed {}, action {} ({}): {}\n  replay: soak --seed {} --round {} --replay\n", currentSeed,
-                               round.actionsPlayed(), round.start().name, error.what(), currentSeed, options.roundLength);
+      std::cerr << fmt::format("seed {}, action {} ({}): {}\n  replay: soak --seed {} --round {} --replay\n",
+                               currentSeed, round.actionsPlayed(), round.start().name, error.what(), currentSeed,
+                               options.roundLength);
       if (options.narrate) std::cout << round.session().See();
       if (!options.shot.empty() && round.session().running()) round.session().Shot(options.shot);
     }

@@ -42,6 +42,12 @@ bool OpenFirstLocked(const auto& slots, int first, std::span<const int> skipped 
   return false;
 }
 
+void OpenExtraSlot(const auto& slots, int first, std::span<const int> vipSlots) {
+  if (OpenFirstLocked(slots, first, vipSlots)) return;
+  // A cloud restore can lock the VIP slots of a player who owns the best offer, which is then no longer on sale.
+  if (Saver::HasKey(ConstantsValues::bestOfferBoughtKey)) OpenFirstLocked(slots, first);
+}
+
 /// Gives a board from an older version its missing beds, locked and empty.
 void Widen(FlowerStorageSaver& board) {
   board.flowerbedsOpened.resize(Limits::kFlowerbeds);
@@ -182,12 +188,12 @@ void OpenFlowerStorage::OpenNewFlowerbedsAndFlowerPots() {
 }
 
 void OpenFlowerStorage::OpenExtraFlowerbed() {
-  OpenFirstLocked(Beds(), 1, FlowerbedsController::kVipBeds);
+  OpenExtraSlot(Beds(), 1, FlowerbedsController::kVipBeds);
   SaveBothFiles();
 }
 
 void OpenFlowerStorage::OpenExtraFlowerpot() {
-  OpenFirstLocked(Pots(), 0, FlowerPotsController::kVipPots);
+  OpenExtraSlot(Pots(), 0, FlowerPotsController::kVipPots);
   SaveBothFiles();
 }
 
