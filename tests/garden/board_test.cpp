@@ -103,6 +103,9 @@ TEST_F(BoardTest, BoughtSlotsSkipTheVipOnesAndTheLastLockedOnesLeadToTheBestOffe
     session.Tap(slot);
     Do("wait 1\nexpect bestOfferWindow\nback");
   }
+  Do("tap pots/8\nwait 1\ntap buy/buyBtn");
+  EXPECT_EQ(FlowerbedsController::instance->CountOpenedFlowerbeds(), Limits::kFlowerbeds);
+  EXPECT_EQ(FlowerPotsController::instance->CountOpenedFlowerpots(), Limits::kFlowerPots);
 }
 
 TEST_F(BoardTest, TheVipSlotsDoNotCountAgainstThoseThatLevelsOpen) {

@@ -28,7 +28,8 @@ bool WindowIsOpen() { return UIManagerSystem::instance->CheckIfAnyOfWindowIsActi
 ui::Spot SpotOn(const FlowerStorage& slot) { return {slot.parentForFlowers, {0, -50}}; }
 
 BoardHints::BoardHints(Object& hands)
-    : mergeHand_(AddDragHand(hands, "mergeHint")),
+    : hands_(hands),
+      mergeHand_(AddDragHand(hands, "mergeHint")),
       buyHand_(hands.AddChild("quickBuyHint").Add<TapHint>()),
       tapHand_(hands.AddChild("tapHint").Add<TapHint>()) {}
 
@@ -70,6 +71,9 @@ Routine BoardHints::StartHandAnimation(Vec2 firstFlower, Vec2 secondFlower) {
 }
 
 void BoardHints::Update() {
+  // A hand would peep out from under a window, or vie with that of a step which has just come up.
+  hands_.alpha = WindowIsOpen() ? 0 : 1;
+  if (TutorialSystem::instance->CheckActiveTutorials()) buyHand_.object().Hide();
   if (tapHand_.running() && (!tappedFlower_ || tappedFlower_->lifted())) tapHand_.object().Hide();
   const int level = LevelController::HighestFlowerLevel();
   if (level < kFirstTapHintLevel) return;

@@ -26,6 +26,7 @@ class BoardHints : public Component {
   void DetectInactivity();
   void ShowHintForGettingIncomeByClick();
 
+  Object& hands_;
   Object& mergeHand_;
   TapHint& buyHand_;
   TapHint& tapHand_;
