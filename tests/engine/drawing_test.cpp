@@ -2,6 +2,7 @@
 
 #include "engine/desktop/offscreen.h"
 #include "engine/engine.h"
+#include "engine/graphics/typesetting.h"
 
 namespace pg {
 namespace {
@@ -96,6 +97,23 @@ TEST(TextTest, CentredTextLeavesNoWordAloneOnItsLastLine) {
   label.object().SetSize({oneLine - 10, 120});
   EXPECT_EQ(label.Measure().lines, 2);
   EXPECT_LT(label.Measure().size.x, oneLine * 0.6f);
+}
+
+TEST(TextTest, KoreanBreaksBetweenWordsAndJapaneseBetweenPhrases) {
+  using Phrases = std::vector<std::string_view>;
+  EXPECT_EQ(UnbreakablePhrases("빈 화단이 없어요!"), (Phrases{"빈 ", "화단이 ", "없어요!"}));
+  EXPECT_EQ(UnbreakablePhrases("注文のお花を受け取ると、コイン20枚！"),
+            (Phrases{"注文の", "お花を", "受け取ると、", "コイン20枚！"}));
+
+  const Engine engine;
+  Label& label = Stage::Get().root().AddChild("label", {}, {200, 0}).Add<Label>("물뿌리개 물뿌리개 물뿌리개 물뿌리개");
+  EXPECT_EQ(label.Measure().lines, 4);
+  EXPECT_LT(label.Measure().size.x, 170);
+}
+
+TEST(TextTest, ANumberKeepsItsSignAndSuffixInRightToLeftText) {
+  EXPECT_EQ(IsolateNumbers("الدخل 12: <color=#A9EB18>+1.5K</color>"),
+            "الدخل \u206612\u2069: <color=#A9EB18>\u2066+1.5K\u2069</color>");
 }
 
 TEST(TextTest, NoScriptIsCutOffAtTheEdgeOfItsTexture) {

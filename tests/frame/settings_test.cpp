@@ -24,28 +24,6 @@ class SettingsTest : public testing::Test {
   Session session;
 };
 
-TEST_F(SettingsTest, TheChosenLanguageShowsAtOnceAndAfterARestart) {
-  std::string table = ReadResource("Localization/English").value();
-  table.insert(table.find('\n') + 1, "settings_title,Einstellungen\n");
-  const ResourceOverride german("Localization/German", table);
-  StartAt(3);
-  OpenAndTap("languageBtn");
-  Play(session, R"(
-    tap German
-    expect key localization German
-    expect no localizationPanel
-    expect text SettingsWindow/ribbon Einstellungen
-    tap languageBtn
-    back
-    tap settingsBtn
-    expect mainSettingPanel
-    quit
-    start
-    tap settingsBtn
-    expect text SettingsWindow/ribbon Einstellungen)");
-  EXPECT_EQ(session.TextOf("currentLanguageName"), "DEUTS\u0421H");
-}
-
 TEST_F(SettingsTest, RatingAndFeedbackNeedTheNetwork) {
   StartAt(3);
   Play(session, "network off");

@@ -6,6 +6,7 @@
 
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/painter.h"
+#include "engine/graphics/typesetting.h"
 
 namespace pg {
 namespace {
@@ -69,11 +70,13 @@ void KeepDecimalMarksClear(std::string_view text, PangoAttrList* attributes) {
   }
 }
 
-bool HasRightToLeftLetters(const std::string& text) {
-  for (const char* next = text.c_str(); *next; next = g_utf8_next_char(next)) {
-    if (g_unichar_get_script(g_utf8_get_char(next)) == G_UNICODE_SCRIPT_ARABIC) return true;
+void KeepPhrasesWhole(std::string_view plain, PangoAttrList* attributes) {
+  for (const std::string_view phrase : UnbreakablePhrases(plain)) {
+    PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+    whole->start_index = static_cast<guint>(phrase.data() - plain.data());
+    whole->end_index = whole->start_index + static_cast<guint>(phrase.size());
+    pango_attr_list_insert(attributes, whole);
   }
-  return false;
 }
 
 /// One context for each direction, as changing a context's direction throws its caches away.
@@ -104,9 +107,11 @@ class FittedText {
  public:
   FittedText(const std::string& text, const TextStyle& style, Vec2 box) : style_(style) {
     const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(text.c_str(), -1), g_free);
-    const std::string plain = ParseSpans(valid.get(), spans_.get());
+    const bool rightToLeft = style.rightToLeft && HasRightToLeftLetters(valid.get());
+    const std::string plain = ParseSpans(rightToLeft ? IsolateNumbers(valid.get()) : valid.get(), spans_.get());
     KeepDecimalMarksClear(plain, spans_.get());
-    layout_.reset(pango_layout_new(Context(style.rightToLeft && HasRightToLeftLetters(plain))));
+    KeepPhrasesWhole(plain, spans_.get());
+    layout_.reset(pango_layout_new(Context(rightToLeft)));
     // Thickened letters inside an outline would run into each other; joined scripts are meant to.
     spacesLetters_ = style.outline > 0 && style.embolden > 0 && !HasRightToLeftLetters(plain);
     pango_layout_set_auto_dir(layout(), false);
