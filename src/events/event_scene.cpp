@@ -26,7 +26,7 @@ class EventSceneController : public Component {
   EventSceneController(Event& event, const ui::SceneSkeleton& skeleton)
       : event_(event),
         finishByTime_(object().Add<FinishEventByTimeController>(skeleton.windows)),
-        countdown_(object().Add<Countdown>(&ui::Timer(skeleton.hud, "endTimer", {378, -812}, {300, 60}))),
+        countdown_(object().Add<Countdown>(&ui::Timer(skeleton.hud, "endTimer", {356, -812}, {344, 60}))),
         backBtn_(ui::IconButton(skeleton.hud, "backBtn", "ui/back", {-458, -858})) {
     backBtn_.clicked.Connect(this, &EventSceneController::ReturnToMainMode);
     skeleton.manager.sceneBack = [this] { ReturnToMainMode(); };

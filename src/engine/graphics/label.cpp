@@ -16,6 +16,9 @@ namespace {
 constexpr float kLinePitch = 1.22f;
 constexpr float kCapHeight = 0.76f;
 
+// The fonts that stand in for other scripts are heavier to begin with, and their finer shapes clog sooner.
+constexpr float kFallbackEmboldenShare = 0.36f;
+
 constexpr float kShrinkStep = 0.94f;
 constexpr int kEvenOutSteps = 4;
 constexpr float kSmallestSize = 10;
@@ -102,6 +105,25 @@ Rect ToRect(const PangoRectangle& r) {
   return {Vec2{r.x, r.y} / PANGO_SCALE, Vec2{r.x + r.width, r.y + r.height} / PANGO_SCALE};
 }
 
+/// A stretch of one line in one font and colour.
+struct GlyphRun {
+  PangoGlyphItem* glyphs;
+  /// The left end of its baseline.
+  Vec2 origin;
+  bool inFirstFamily;
+};
+
+Color SpanColor(const GlyphRun& run, Color outsideSpans) {
+  for (const GSList* node = run.glyphs->item->analysis.extra_attrs; node; node = node->next) {
+    auto* attribute = static_cast<PangoAttribute*>(node->data);
+    if (attribute->klass->type != PANGO_ATTR_FOREGROUND) continue;
+    constexpr float kFull = 65535;
+    const PangoColor& span = pango_attribute_as_color(attribute)->color;
+    return {span.red / kFull, span.green / kFull, span.blue / kFull, 1};
+  }
+  return outsideSpans;
+}
+
 /// A text shaped, wrapped and shrunk until it fits its box.
 class FittedText {
  public:
@@ -144,6 +166,23 @@ class FittedText {
     const Vec2 corner = box.min + (box.size() - metrics.size) * share;
     const float baseline = static_cast<float>(pango_layout_get_baseline(layout())) / PANGO_SCALE;
     return {corner.x - logical_.min.x, corner.y + metrics.fontSize * (1 + kCapHeight) / 2 - baseline};
+  }
+
+  std::vector<GlyphRun> Runs() const {
+    std::vector<GlyphRun> runs;
+    const std::unique_ptr<PangoLayoutIter, decltype(&pango_layout_iter_free)> at(pango_layout_get_iter(layout()),
+                                                                                 pango_layout_iter_free);
+    do {
+      PangoGlyphItem* glyphs = pango_layout_iter_get_run_readonly(at.get());
+      if (!glyphs || !glyphs->item->analysis.font) continue;
+      PangoRectangle logical;
+      pango_layout_iter_get_run_extents(at.get(), nullptr, &logical);
+      PangoFontDescription* font = pango_font_describe(glyphs->item->analysis.font);
+      runs.push_back({glyphs, Vec2{logical.x, pango_layout_iter_get_run_baseline(at.get())} / PANGO_SCALE,
+                      style_.font.starts_with(pango_font_description_get_family(font))});
+      pango_font_description_free(font);
+    } while (pango_layout_iter_next_run(at.get()));
+    return runs;
   }
 
   TextMetrics metrics;
@@ -230,29 +269,27 @@ TextBitmap RasterizeText(const std::string& text, const TextStyle& style, Color 
   cairo_translate(cairo, origin.x - corner.x, origin.y - corner.y);
   cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
   cairo_set_tolerance(cairo, 0.25);
-  const auto stroke = [&](float down, float reach) {
-    cairo_move_to(cairo, 0, down);
-    pango_cairo_layout_path(cairo, fitted.layout());
+  const auto paint = [&](const GlyphRun& run, float down, float beyondGlyphs) {
+    const float reach = embolden * (run.inFirstFamily ? 1 : kFallbackEmboldenShare) + beyondGlyphs;
+    cairo_move_to(cairo, run.origin.x, run.origin.y + down);
+    pango_cairo_glyph_string_path(cairo, run.glyphs->item->analysis.font, run.glyphs->glyphs);
     cairo_set_line_width(cairo, 2 * reach);
     if (down > 0) cairo_fill_preserve(cairo);
     cairo_stroke(cairo);
   };
-  const auto show = [&](Vec2 at) {
-    cairo_move_to(cairo, at.x, at.y);
-    pango_cairo_show_layout(cairo, fitted.layout());
-    cairo_new_path(cairo);
-  };
+  const std::vector<GlyphRun> runs = fitted.Runs();
   SetColor(cairo, style.outlineColor);
-  if (shadow > 0) stroke(shadow, outline + embolden);
-  if (outline > 0) stroke(0, outline + embolden);
-  SetColor(cairo, color);
-  if (embolden > 0 && text.find("<color") == text.npos) {
-    stroke(0, embolden);
-  } else if (embolden > 0) {
-    // A path has one colour, so coloured spans are thickened by drawing them several times over.
-    for (int turn = 0; turn < 360; turn += 60) show(Vec2{embolden, 0}.Rotated(static_cast<float>(turn)));
+  for (const GlyphRun& run : runs) {
+    if (shadow > 0) paint(run, shadow, outline);
+    if (outline > 0) paint(run, 0, outline);
   }
-  show({});
+  for (const GlyphRun& run : runs) {
+    SetColor(cairo, SpanColor(run, color));
+    if (embolden > 0) paint(run, 0, 0);
+  }
+  SetColor(cairo, color);
+  cairo_move_to(cairo, 0, 0);
+  pango_cairo_show_layout(cairo, fitted.layout());
   return {canvas.Finish(), {corner, corner + Vec2{width, height} / scale}};
 }
 

@@ -7,6 +7,9 @@
 namespace pg {
 namespace {
 
+// In characters. Thai has spaces only between clauses; a longer one may break between any two of its words.
+constexpr long kLongestThaiPhrase = 28;
+
 bool HasScript(std::string_view text, GUnicodeScript script) {
   for (const char* next = text.data(); next < text.data() + text.size(); next = g_utf8_next_char(next)) {
     if (g_unichar_get_script(g_utf8_get_char(next)) == script) return true;
@@ -39,16 +42,17 @@ std::string IsolateNumbers(const std::string& text) {
 }
 
 std::vector<std::string_view> UnbreakablePhrases(std::string_view text) {
-  std::vector<std::string_view> phrases;
-  if (!HasScript(text, G_UNICODE_SCRIPT_HANGUL) && !HasScript(text, G_UNICODE_SCRIPT_HIRAGANA) &&
+  const bool thai = HasScript(text, G_UNICODE_SCRIPT_THAI);
+  if (!thai && !HasScript(text, G_UNICODE_SCRIPT_HANGUL) && !HasScript(text, G_UNICODE_SCRIPT_HIRAGANA) &&
       !HasScript(text, G_UNICODE_SCRIPT_KATAKANA)) {
-    return phrases;
+    return {};
   }
+  std::vector<std::string_view> phrases;
   const char *start = text.data(), *const end = start + text.size();
   for (const char* letter = start; letter < end;) {
     const char* next = g_utf8_next_char(letter);
     if (next >= end || PhraseEndsBetween(g_utf8_get_char(letter), g_utf8_get_char(next))) {
-      phrases.emplace_back(start, next);
+      if (!thai || g_utf8_strlen(start, next - start) <= kLongestThaiPhrase) phrases.emplace_back(start, next);
       start = next;
     }
     letter = next;

@@ -14,8 +14,8 @@ bool HasRightToLeftLetters(std::string_view text);
 /// right-to-left sentence as it does on its own. Span marks are left as they are.
 std::string IsolateNumbers(const std::string& text);
 
-/// The pieces of a Korean or Japanese text that a line should not break inside: words, and phrases up to their
-/// particle. Other texts have none.
+/// The pieces of a text that a line should not break inside: Korean words, Japanese phrases up to their particle and
+/// short Thai clauses. Other texts have none.
 std::vector<std::string_view> UnbreakablePhrases(std::string_view text);
 
 }  // namespace pg

@@ -36,7 +36,8 @@ AudioSwitches::Row AudioSwitches::AddRow(std::string name, std::string_view icon
   ui::Card(object(), "card", at, {width, kRowHeight});
   const float left = -width / 2, right = width / 2, y = at.y - 7;
   ui::Picture(object(), "icon", icon, {left + 90, y});
-  ui::LocalizedText(object(), "title", key, {-105, y}, {width - 530, 110}, ui::kHeading.Sized(44).Left());
+  // The title stays beside its icon in right-to-left languages too.
+  ui::SetKey(ui::Text(object(), "title", "", {-105, y}, {width - 530, 110}, ui::kHeading.Sized(44).Left()), key);
   Label& state = ui::Text(object(), name + "State", "", {right - 300, y}, {150, 90}, ui::kNote.Sized(36));
   return {ui::Switch(object(), std::move(name), {right - 125, y}, on), state};
 }

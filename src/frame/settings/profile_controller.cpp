@@ -49,8 +49,6 @@ void ProfileController::BuildEarnings() {
   ui::Picture(card, "clock", "ui/clock", {-335, 76}, {76, 76});
   offlineEarningPerSec_ = &ui::Text(card, "offlineEarningPerSec", "", {50, -14}, {650, 80}, ui::kBody.Left());
   offlineMaxEarning_ = &ui::Text(card, "offlineMaxEarning", "", {50, 76}, {650, 80}, ui::kBody.Left());
-  for (Label* label : {offlineEarningPerSec_, offlineMaxEarning_})
-    FontPresetController::Of(*label).isRightAlignment = true;
 
   Object& next = ui::Picture(figures, "nextLevelOfflineIncome", "ui/toast", {}, {kWidth, 240}).object();
   const ui::Style style = ui::kLight.Sized(36);

@@ -44,7 +44,7 @@ void SettingsWindow::BuildMainPanel() {
   Button& languageBtn = ui::PictureButton(panel, "languageBtn", ui::CardSprite(false), {0, -152}, {kPageWidth, 170});
   Object& card = languageBtn.object();
   Image& flag = ui::Picture(card, "flag", {}, {-323, -7}, {108, 80});
-  ui::LocalizedText(card, "title", "settings_language", {-105, -7}, {296, 110}, ui::kHeading.Sized(44).Left());
+  ui::SetKey(ui::Text(card, "title", "", {-105, -7}, {296, 110}, ui::kHeading.Sized(44).Left()), "settings_language");
   Label& name = ui::Text(card, "currentLanguageName", "", {180, -7}, {270, 100}, ui::kNote.Sized(36));
   ui::Picture(card, "arrow", "ui/arrow", {352, -7}, {64, 64});
   panel.Add<MainSettingPanelController>(flag, name);

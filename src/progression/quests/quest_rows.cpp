@@ -31,6 +31,8 @@ QuestRow::QuestRow(const ui::Art& icon)
       description_(ui::Text(object(), "description", "", {-34, -44}, {376, 136}, ui::kBody.Sized(34).Left())),
       progress_(ui::AddBar(object(), "progress", {-34, 64}, {376, 56})),
       rewardPrice_(ui::Amount(object(), "rewardPrice", "ui/coin", "", {282, -62}, {232, 58}, ui::kHeading.Sized(38))) {
+  FontPresetController::Of(description_).isRightAlignment = true;
+  LocalizationManager::SetSuitableFont(description_);
   getReward.skin.activeColor = ConstantsValues::activeText;
   getReward.skin.disableColor = ConstantsValues::disableText;
   getReward.clicked.Connect(this, &QuestRow::Claim);

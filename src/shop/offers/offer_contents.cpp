@@ -28,7 +28,10 @@ std::array<Gift, 3> GiftsOf(const Product& offer) {
 Label& AddGiftText(Object& parent, const Gift& gift, Vec2 at, Vec2 size, const ui::Style& style) {
   constexpr float kWordsSize = 34;
   if (gift.key.empty()) return ui::Text(parent, "text", gift.amount, at, size, style);
-  return ui::LocalizedText(parent, "text", gift.key, at, size, style.Sized(kWordsSize));
+  // Like the amounts, the words stay beside their icon in right-to-left languages.
+  Label& words = ui::Text(parent, "text", "", at, size, style.Sized(kWordsSize));
+  ui::SetKey(words, gift.key);
+  return words;
 }
 
 void AddPicture(Object& parent, const Product& offer, Vec2 at, Vec2 size) {
