@@ -134,7 +134,7 @@ void InventoryPanelController::SetDescription() {
                         counted ? " <color=#AFF73B> +" : "<color=#AFF73B> ",
                         ValueText(upgrade_, Table().At(upgrade_, index + 1).value - value));
   }
-  descriptionText_->text = std::move(text);
+  LocalizationManager::ChangeFontAndSetText(*descriptionText_, std::move(text));
   SetDescriptionHeight();
 }
 
