@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/scene_list.h"
+#include "frame/loading/scene_names.h"
 #include "platform/services/outside_services.h"
 
 namespace pg {
@@ -12,7 +13,7 @@ Application::Application(PlatformOptions platformOptions, const EngineOptions& e
   }
   engine_.emplace(engineOptions);
   RegisterScenes(Scenes::Get());
-  Scenes::Get().LoadNow("Preload");
+  Scenes::Get().LoadNow(SceneNames::kPreload);
 }
 
 Application::~Application() {

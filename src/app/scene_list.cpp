@@ -60,8 +60,8 @@ void BuildDeliveryLevel(Object& scene) { FlowerDelivery::BuildLevelScene(scene);
 }  // namespace
 
 void RegisterScenes(Scenes& scenes) {
-  scenes.Register("Preload", BuildPreload);
-  scenes.Register("GameScene", BuildGame);
+  scenes.Register(SceneNames::kPreload, BuildPreload);
+  scenes.Register(SceneNames::kGame, BuildGame);
   scenes.Register(SceneNames::kEvents, BuildEventsList);
   for (const auto kind : CommonEventLogic::kEventCycle) {
     scenes.Register(std::string(RulesOf(kind).scene), [kind](Object& scene) { BuildEvent(scene, kind); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/constants_values.h"
+#include "core/player_level.h"
 #include "core/save_load_manager.h"
 #include "core/saver.h"
 #include "core/tables/stats_game_data.h"
@@ -25,8 +26,7 @@ Task<> MainModeSaveLoad::LoadFlowersPrefabs() {
 }
 
 std::vector<int> MainModeSaveLoad::ReadSavedBoard() {
-  const int playerLevel =
-      std::clamp(Saver::GetData(ConstantsValues::highestFlowerLevelKey, 1), 1, Limits::kFlowerLevels);
+  const int playerLevel = PlayerLevel();
   if (SaveLoadManager::CheckFileExistingByFileName(ConstantsValues::flowerStorageSaveFileName)) {
     savedStorageProgress = SaveLoadManager::LoadFlowerStorageData();
   } else if (playerLevel < 2) {

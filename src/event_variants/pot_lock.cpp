@@ -36,7 +36,7 @@ void PotLock::OnPointerClick() {
 }
 
 void PotLock::BuyPot() {
-  if (UIManagerSystem::instance->OpenMarketWindowWhenNotEnoughtMoney(kPrice)) return;
+  if (UIManagerSystem::instance->OpenMarketWindowWhenNotEnoughMoney(kPrice)) return;
   HardCurrency::instance->SpendHardCurrency(kPrice);
   Unlock();
 }

@@ -20,7 +20,7 @@
 #include "garden/scene/hud.h"
 #include "garden/scene/scenery.h"
 #include "garden/tutorial/tutorial_system.h"
-#include "progression/level/bages_system.h"
+#include "progression/level/badges_system.h"
 #include "progression/level/level_controller.h"
 #include "progression/level/new_level_window.h"
 #include "progression/progression.h"
@@ -83,7 +83,7 @@ GardenScene BuildGardenScene(Object& scene) {
   Object& scripts = skeleton.scripts;
   GardenScene garden{.scripts = &scripts, .windows = &skeleton.windows, .overlay = &skeleton.overlay};
   scripts.Add<LevelController>();
-  scripts.Add<BagesSystem>();
+  scripts.Add<BadgesSystem>();
   scripts.Add<MarketWindow>();
   AddBoard(scripts, skeleton.world);
   garden.air = &skeleton.world.AddChild("air");

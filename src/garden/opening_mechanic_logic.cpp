@@ -34,13 +34,13 @@ void OpeningMechanicLogic::OpenNewMechanic() {
   for (const Gate& gate : gates_) {
     const bool open = LevelController::HasOpened(gate.level);
     // An open button is left to its feature, which may have its own reason to disable it.
-    if (gate.lock.active()) BlockUnblockMechanicByParametr(open, gate.button);
+    if (gate.lock.active()) BlockUnblockMechanicByParameter(open, gate.button);
     gate.lock.SetActive(!open);
   }
   QuickBuy::instance->UpdateBtnStatus();
 }
 
-void OpeningMechanicLogic::BlockUnblockMechanicByParametr(bool isOpened, Object& button) {
+void OpeningMechanicLogic::BlockUnblockMechanicByParameter(bool isOpened, Object& button) {
   button.Get<Touchable>()->interactable = isOpened;
   // Only what is on the button fades; a see-through plate would look muddy on the scenery.
   Image& plate = *button.Get<Image>();

@@ -10,7 +10,7 @@ class OpeningMechanicLogic : public Singleton<OpeningMechanicLogic> {
   explicit OpeningMechanicLogic(const GardenHud& hud);
 
   void OpenNewMechanic();
-  static void BlockUnblockMechanicByParametr(bool isOpened, Object& button);
+  static void BlockUnblockMechanicByParameter(bool isOpened, Object& button);
 
  protected:
   void OnStart() override { OpenNewMechanic(); }

@@ -34,9 +34,6 @@ class TimeSpan {
   /// The whole span in seconds with the fraction dropped.
   constexpr int64_t WholeSeconds() const { return ticks_ / kTicksPerSecond; }
   constexpr double TotalSeconds() const { return static_cast<double>(ticks_) / kTicksPerSecond; }
-  constexpr double TotalMinutes() const { return static_cast<double>(ticks_) / kTicksPerMinute; }
-  constexpr double TotalHours() const { return static_cast<double>(ticks_) / kTicksPerHour; }
-  constexpr double TotalDays() const { return static_cast<double>(ticks_) / kTicksPerDay; }
 
   constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }
   constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks_ + other.ticks_); }

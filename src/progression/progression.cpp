@@ -11,7 +11,7 @@
 #include "progression/boosters/rewind_time_system.h"
 #include "progression/boosters/rewind_time_window.h"
 #include "progression/hud_countdown.h"
-#include "progression/level/bages_system.h"
+#include "progression/level/badges_system.h"
 #include "progression/offline/count_extra_coins_and_boxes_controller.h"
 #include "progression/offline/offline_income.h"
 #include "progression/offline/offline_income_window.h"

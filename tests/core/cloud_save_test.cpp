@@ -53,12 +53,7 @@ class CloudSaveTest : public testing::Test {
   Session tablet;
 
  private:
-  static std::string NewFolder() {
-    std::string pattern = testing::TempDir() + "petalgrove-cloud-XXXXXX";
-    return mkdtemp(pattern.data());
-  }
-
-  DataFolder cloud_{NewFolder(), {.sync = false}};
+  DataFolder cloud_{NewTemporaryFolder(), {.sync = false}};
 };
 
 TEST_F(CloudSaveTest, TheSampleRestoresToItsContents) {

@@ -120,7 +120,7 @@ TEST_F(LocalizationTest, CasingFollowsTheDevicesCulture) {
 TEST_F(LocalizationTest, EveryScriptHasItsGlyphs) {
   for (const Language& language : kLanguages) {
     Label& label = ui::Text(root(), "name", std::string(language.nativeName), {}, {});
-    Manager::SetAlignmentAndLineInterval(label, FontController::Get().ReturnFontDataByParametr(language.name));
+    Manager::SetAlignmentAndLineInterval(label, FontController::Get().ReturnFontDataByParameter(language.name));
     EXPECT_EQ(label.Measure().missingGlyphs, 0) << language.name;
   }
 }

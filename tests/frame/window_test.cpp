@@ -82,9 +82,9 @@ TEST_F(WindowTest, OpensWhileTheGameStandsStillAndCoversWhatIsBeneath) {
 TEST_F(WindowTest, TheShopOpensOnlyWhenCrystalsAreShort) {
   scene.manager.marketWindow = Add("Shop").root;
   scene.manager.crystalBalance = [] { return 4; };
-  EXPECT_FALSE(scene.manager.OpenMarketWindowWhenNotEnoughtMoney(4));
+  EXPECT_FALSE(scene.manager.OpenMarketWindowWhenNotEnoughMoney(4));
   EXPECT_EQ(Open(), "");
-  EXPECT_TRUE(scene.manager.OpenMarketWindowWhenNotEnoughtMoney(5));
+  EXPECT_TRUE(scene.manager.OpenMarketWindowWhenNotEnoughMoney(5));
   EXPECT_EQ(Open(), "Shop");
 }
 

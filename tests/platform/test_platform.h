@@ -23,12 +23,15 @@ inline void WriteFile(const std::filesystem::path& path, std::string_view bytes)
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
+inline std::filesystem::path NewTemporaryFolder() {
+  std::string pattern = testing::TempDir() + "petalgrove-XXXXXX";
+  return mkdtemp(pattern.data());
+}
+
 /// A platform on a fresh folder and a simulated clock, without the game.
 class PlatformFixture : public testing::Test {
  protected:
   PlatformFixture() {
-    std::string pattern = testing::TempDir() + "petalgrove-XXXXXX";
-    folder = mkdtemp(pattern.data());
     clock->SetZone("UTC");
     Restart();
   }
@@ -48,7 +51,7 @@ class PlatformFixture : public testing::Test {
                                                }}});
   }
 
-  std::filesystem::path folder;
+  std::filesystem::path folder = NewTemporaryFolder();
   std::shared_ptr<SimulatedClock> clock = std::make_shared<SimulatedClock>();
   /// Set to N, the Nth file operation from then on fails.
   int operationsUntilFailure = 0;

@@ -15,7 +15,7 @@ class LevelTest : public GardenTest {
 
   std::string Gains() const {
     std::string names;
-    for (const std::string name : {"merge", "income", "bage", "mechanic"}) {
+    for (const std::string name : {"merge", "income", "badge", "mechanic"}) {
       if (session.Find(name + "Panel")) names += name + ' ';
     }
     return names;
@@ -31,7 +31,7 @@ TEST_F(LevelTest, EachLevelPaysAndShowsWhatItBrings) {
   } cases[] = {
       {2, 5, 0, "merge income mechanic "},
       {4, 0, 5, "merge mechanic "},
-      {5, 2, 0, "merge bage mechanic "},
+      {5, 2, 0, "merge badge mechanic "},
       {6, 2, 0, "merge "},
       {7, 2, 0, "mechanic "},
       {48, 0, 5, ""},
@@ -68,7 +68,7 @@ TEST_F(LevelTest, AfterAResetEverythingIsOpenAndNothingIsNew) {
   Do("set resetCountValue int 1\nstart\nexpect no rewindTimeBtnLock\nexpect key bagesCount 10\ndrag beds/0 "
      "beds/1\nuntil NewLevelWindow/okBtn");
   EXPECT_EQ(Gains(), "");
-  EXPECT_EQ(session.Find("currentBage")->Get<Image>()->sprite, LoadSprite("garden/badge_10"));
+  EXPECT_EQ(session.Find("currentBadge")->Get<Image>()->sprite, LoadSprite("garden/badge_10"));
 }
 
 TEST_F(LevelTest, AFlowerThatLoadsTooLateForTheCutSceneNeverAppears) {

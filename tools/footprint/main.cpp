@@ -10,6 +10,7 @@
 #include "benchmarks/screen.h"
 #include "engine/desktop/window.h"
 #include "frame/loading/load_scene_system.h"
+#include "frame/loading/scene_names.h"
 #include "playtest/garden_setup.h"
 
 namespace pg {
@@ -47,7 +48,7 @@ void RunGame(const std::string& folder, const std::function<void(Application&)>&
   const auto step = [&](float seconds) {
     if (arrived) frame(game);
     game.Step(seconds);
-    arrived = arrived || Scenes::Get().activeName() == "GameScene";
+    arrived = arrived || Scenes::Get().activeName() == SceneNames::kGame;
   };
   window.Run({.step = step, .setPaused = [](bool) {}, .idle = idle});
 }
@@ -60,7 +61,7 @@ void Launch(const std::string& folder) {
 }
 
 void SwitchScenes(const std::string& folder) {
-  constexpr std::array kRound{"EventsScene", "GameScene", "FlowerDeliveryLevelMap", "GameScene"};
+  constexpr std::array kRound{SceneNames::kEvents, SceneNames::kGame, SceneNames::kDeliveryMap, SceneNames::kGame};
   int switches = 0;
   RunGame(folder, [&](Application& game) {
     if (LoadSceneSystem::instance->CheckActiveLoadingScreen()) return game.Step(0.2f);

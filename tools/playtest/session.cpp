@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/desktop/offscreen.h"
+#include "frame/loading/scene_names.h"
 
 namespace pg {
 namespace {
@@ -103,7 +104,7 @@ void Session::Start() {
     // A start this slow is waiting for a server, which answers in real time.
     constexpr double kUsualStart = 3;
     if (Time::realNow() > kUsualStart) std::this_thread::sleep_for(std::chrono::duration<float>(Time::realDelta()));
-    return Scenes::Get().activeName() == "GameScene";
+    return Scenes::Get().activeName() == SceneNames::kGame;
   });
   if (!arrived) throw PlayError("the garden did not appear");
   for (int i = 0; i < kSettleFrames; ++i) Step();

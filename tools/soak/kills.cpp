@@ -13,6 +13,7 @@
 
 #include "core/constants_values.h"
 #include "core/saver.h"
+#include "frame/loading/scene_names.h"
 #include "playtest/garden_setup.h"
 #include "soak/checks.h"
 #include "soak/hands.h"
@@ -201,7 +202,7 @@ void PlayUntilKilled(const fs::path& dataFolder, std::uint64_t seed) {
       AddPersistent<Pacer>("Pacer");
     }
     const Screen screen = Screen::Look();
-    if (Scenes::Get().activeName() == "Preload") {
+    if (Scenes::Get().activeName() == SceneNames::kPreload) {
       session.Step();
     } else if (screen.windowOpen && random.Chance(0.3f)) {
       session.Back();

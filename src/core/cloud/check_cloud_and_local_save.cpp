@@ -3,6 +3,7 @@
 #include "core/cloud/cloud_window.h"
 #include "core/cloud/save_manager.h"
 #include "core/constants_values.h"
+#include "core/player_level.h"
 #include "core/saver.h"
 #include "frame/kit/window.h"
 #include "frame/loading/load_scene_system.h"

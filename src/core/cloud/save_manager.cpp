@@ -1,6 +1,7 @@
 #include "core/cloud/save_manager.h"
 
 #include "core/cloud/check_cloud_and_local_save.h"
+#include "core/player_level.h"
 #include "core/records/record_format.h"
 #include "engine/engine.h"
 #include "frame/loading/load_scene_system.h"

@@ -36,12 +36,6 @@ void ScrollView::ScrollTo(float offset) {
   Place();
 }
 
-void ScrollView::CenterOn(const Object& item) {
-  Vec2 middle = item.rect().center();
-  for (const Object* step = &item; step && step != &content_; step = step->parent()) middle += step->position;
-  ScrollTo(Along(middle) - Along(object().size()) / 2);
-}
-
 void ScrollView::Update() {
   const float seconds = Time::realDelta();
   if (seconds <= 0) return;

@@ -16,8 +16,6 @@ class ScrollView : public Touchable {
   float offset() const { return offset_; }
   float maxOffset() const;
   void ScrollTo(float offset);
-  /// Brings something inside the content as near to the middle as it can go.
-  void CenterOn(const Object& item);
 
  protected:
   void Update() override;

@@ -92,7 +92,7 @@ void BoosterWindow::BuyForVideo(const BoosterOffer& offer, Button& buyBtn) {
 }
 
 void BoosterWindow::BuyForCrystals(const BoosterOffer& offer) {
-  if (UIManagerSystem::instance->OpenMarketWindowWhenNotEnoughtMoney(offer.price)) return object().Hide();
+  if (UIManagerSystem::instance->OpenMarketWindowWhenNotEnoughMoney(offer.price)) return object().Hide();
   if (!booster_.HasRoomFor(offer)) return;
   HardCurrency::instance->SpendHardCurrency(offer.price);
   booster_.Grant(offer);

@@ -145,7 +145,7 @@ void BuyFruitPanel::BuyingFruitReward() {
 }
 
 void BuyFruitPanel::BuyFruitByCrystal() {
-  if (!CheckFreeGardenbeds() || UIManagerSystem::instance->OpenMarketWindowWhenNotEnoughtMoney(kCrystalPrice)) return;
+  if (!CheckFreeGardenbeds() || UIManagerSystem::instance->OpenMarketWindowWhenNotEnoughMoney(kCrystalPrice)) return;
   HardCurrency::instance->SpendHardCurrency(kCrystalPrice);
   Deliver(buyCrystalBtn.level(), "hard");
 }

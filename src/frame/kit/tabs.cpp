@@ -20,7 +20,7 @@ Sprite HeaderSprite(bool active) {
 
 }  // namespace
 
-void ChangeColorForFontInMenu::SetBtnActiveByParametr(bool active) { currentText.color = HeaderColor(active); }
+void ChangeColorForFontInMenu::SetBtnActiveByParameter(bool active) { currentText.color = HeaderColor(active); }
 
 void ChangeColorForFontInMenu::ChangeFontColor() {
   for (Label* text : allTextsMenu) text->color = HeaderColor(text == &currentText);
@@ -48,7 +48,7 @@ Tabs::Tabs(const std::vector<TabPage>& pages) {
 void Tabs::Select(int index) {
   for (int i = 0; i < std::ssize(tabs_); ++i) {
     tabs_[i].header->object().Get<Image>()->sprite = HeaderSprite(i == index);
-    tabs_[i].page->SetBtnActiveByParametr(i == index);
+    tabs_[i].page->SetBtnActiveByParameter(i == index);
     tabs_[i].page->object().SetActive(i == index);
   }
   if (std::exchange(selected_, index) != index) changed.Emit(index);

@@ -15,7 +15,7 @@ class ChangeColorForFontInMenu : public Component {
  public:
   explicit ChangeColorForFontInMenu(Label& header) : currentText(header) {}
 
-  void SetBtnActiveByParametr(bool active);
+  void SetBtnActiveByParameter(bool active);
   /// Marks this page's header as the only selected one.
   void ChangeFontColor();
 

@@ -45,7 +45,7 @@ FontController::FontController()
 
 FontController& FontController::Get() { return instance ? *instance : AddPersistent<FontController>("FontController"); }
 
-const FontsSettingsHolder& FontController::ReturnFontDataByParametr(std::string_view langName) const {
+const FontsSettingsHolder& FontController::ReturnFontDataByParameter(std::string_view langName) const {
   if (langName == "Korean") return koreanFont;
   if (langName == "Japanese") return japaneseFont;
   if (langName == "Thai") return thaiFont;

@@ -41,7 +41,7 @@ class FontController : public Singleton<FontController> {
   /// The instance, which is created for the first text that needs it.
   static FontController& Get();
 
-  const FontsSettingsHolder& ReturnFontDataByParametr(std::string_view langName) const;
+  const FontsSettingsHolder& ReturnFontDataByParameter(std::string_view langName) const;
 
   FontsSettingsHolder koreanFont;
   FontsSettingsHolder defaultFont;

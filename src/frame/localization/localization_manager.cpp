@@ -151,7 +151,7 @@ std::string LocalizationManager::UppercaseFirst(std::string_view s) {
 }
 
 void LocalizationManager::SetSuitableFont(Label& component) {
-  SetAlignmentAndLineInterval(component, FontController::Get().ReturnFontDataByParametr(Localization()));
+  SetAlignmentAndLineInterval(component, FontController::Get().ReturnFontDataByParameter(Localization()));
 }
 
 void LocalizationManager::SetAlignmentAndLineInterval(Label& component, const FontsSettingsHolder& fontSettings) {

@@ -1,6 +1,7 @@
 #include "frame/settings/profile_controller.h"
 
 #include "core/constants_values.h"
+#include "core/player_level.h"
 #include "core/saver.h"
 #include "core/startup/internet_connection_controller.h"
 #include "core/tables/stats_game_data.h"
@@ -73,7 +74,7 @@ void ProfileController::BuildResetBonus() {
 }
 
 void ProfileController::OnEnable() {
-  const int level = std::clamp(StoredPlayerLevel(), 1, Limits::kFlowerLevels);
+  const int level = PlayerLevel();
   ShowPlayer(level);
   ShowEarnings(level);
   ShowResetBonus();

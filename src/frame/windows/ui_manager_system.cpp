@@ -20,7 +20,7 @@ bool UIManagerSystem::CheckUpdateNewsWindow() const {
   return updateWindow && newsWindow && (IsOpen(updateWindow) || IsOpen(newsWindow));
 }
 
-bool UIManagerSystem::OpenMarketWindowWhenNotEnoughtMoney(int hardPrice) {
+bool UIManagerSystem::OpenMarketWindowWhenNotEnoughMoney(int hardPrice) {
   if ((crystalBalance ? crystalBalance() : 0) >= hardPrice) return false;
   if (marketWindow) marketWindow->Show();
   return true;

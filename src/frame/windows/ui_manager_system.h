@@ -18,7 +18,7 @@ class UIManagerSystem : public Singleton<UIManagerSystem> {
   bool CheckUpdateNewsWindow() const;
   bool CheckActiveTutorials() const { return tutorialOnScreen && tutorialOnScreen(); }
   /// Opens the crystal shop and answers true when the player has fewer crystals than the price.
-  bool OpenMarketWindowWhenNotEnoughtMoney(int hardPrice);
+  bool OpenMarketWindowWhenNotEnoughMoney(int hardPrice);
 
   Object& windowsParent;
   /// The crystal shop.

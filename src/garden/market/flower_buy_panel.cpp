@@ -52,7 +52,7 @@ void FlowerBuyPanel::Offer(int level, Sale sale, int hardPrice) {
 void FlowerBuyPanel::OnEnable() {
   ShowFlower();
   Listen(MarketWindow::ChangeQuickBuyPrice, &FlowerBuyPanel::SetFlowerPrice);
-  Listen(SoftCurrency::ChangeSoftCurrency, &FlowerBuyPanel::CheckIfSoftCurrencyEnoughtToBuy);
+  Listen(SoftCurrency::ChangeSoftCurrency, &FlowerBuyPanel::CheckIfSoftCurrencyEnoughToBuy);
 }
 
 void FlowerBuyPanel::ShowFlower() {
@@ -79,10 +79,10 @@ void FlowerBuyPanel::SetFlowerPrice() {
     case Sale::Crystals: buyBtn_.label.text = std::to_string(hardPrice_); break;
     case Sale::None: buyBtn_.label.text = "?"; break;
   }
-  CheckIfSoftCurrencyEnoughtToBuy();
+  CheckIfSoftCurrencyEnoughToBuy();
 }
 
-void FlowerBuyPanel::CheckIfSoftCurrencyEnoughtToBuy() {
+void FlowerBuyPanel::CheckIfSoftCurrencyEnoughToBuy() {
   if (sale_ == Sale::Crystals) {
     buyBtn_.SetAvailable(HardCurrency::TotalHardCurrencyValue() >= hardPrice_);
     // Without the crystals a tap leads to the shop.
@@ -104,11 +104,11 @@ void FlowerBuyPanel::BuyFlower() {
 }
 
 void FlowerBuyPanel::BuyWithCrystals() {
-  if (UIManagerSystem::instance->OpenMarketWindowWhenNotEnoughtMoney(hardPrice_)) return marketWindow_.Hide();
+  if (UIManagerSystem::instance->OpenMarketWindowWhenNotEnoughMoney(hardPrice_)) return marketWindow_.Hide();
   HardCurrency::instance->SpendHardCurrency(hardPrice_);
   GameAnalyticsController::LogSpendHard("buyFlower", hardPrice_);
   SpawnFlowersBox::instance->SpawnFlowerBox(idPanel_);
-  for (FlowerBuyPanel* row : MarketWindow::instance->flowerBuyPanel) row->CheckIfSoftCurrencyEnoughtToBuy();
+  for (FlowerBuyPanel* row : MarketWindow::instance->flowerBuyPanel) row->CheckIfSoftCurrencyEnoughToBuy();
   AchievementSystem::instance->CheckSpawnFlowerLevelForAchievement(idPanel_);
   ui::Pop(flowerImage_.object());
 }

@@ -31,7 +31,7 @@ class FlowerBuyPanel : public Component {
   void Offer(int level, Sale sale, int hardPrice);
   void ShowFlower();
   void SetFlowerPrice();
-  void CheckIfSoftCurrencyEnoughtToBuy();
+  void CheckIfSoftCurrencyEnoughToBuy();
   void BuyWithCrystals();
 
   Object& marketWindow_;

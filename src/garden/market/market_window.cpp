@@ -1,6 +1,7 @@
 #include "garden/market/market_window.h"
 
 #include "core/constants_values.h"
+#include "core/player_level.h"
 #include "core/save_load_manager.h"
 #include "garden/boxes/spawn_flowers_box.h"
 #include "garden/income/soft_currency.h"

@@ -47,7 +47,7 @@ void QuickBuy::SetPriceAndCheckEnoughMoney() {
 
 void QuickBuy::UpdateBtnStatus() {
   const bool open = LevelController::HasOpened(LevelUpRewardController::levelForOpeningMarket);
-  OpeningMechanicLogic::BlockUnblockMechanicByParametr(
+  OpeningMechanicLogic::BlockUnblockMechanicByParameter(
       open && currentPrice <= SoftCurrency::instance->TotalSoftCurrencyValue(), quickBuyBtn.object());
   // The price that the player is saving for stays easy to read.
   if (open) currentPriceText_->object().parent()->alpha = 1;

@@ -81,7 +81,7 @@ void AccelerationPanel::RewardAfterWatchingADS() {
 }
 
 void AccelerationPanel::BuyHardBoostBtn() {
-  if (UIManagerSystem::instance->OpenMarketWindowWhenNotEnoughtMoney(offer_.price)) return window_.Hide();
+  if (UIManagerSystem::instance->OpenMarketWindowWhenNotEnoughMoney(offer_.price)) return window_.Hide();
   if (!System::instance->HasRoomFor(offer_.units)) return;
   // Paid first, so that the panels are redrawn for the new balance when the units arrive.
   HardCurrency::instance->SpendHardCurrency(offer_.price);

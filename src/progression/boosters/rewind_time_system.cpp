@@ -36,7 +36,7 @@ void RewindBtnController::MakeRewindBtnInteractableOrNot(bool value) {
   if (!LevelController::HasOpened(kOpeningLevel)) return;
   // A garden that was reset has the button early, and keeps it whatever the pots hold.
   const bool usable = value || LevelController::HighestFlowerLevel() < kOpeningLevel;
-  if (usable != rewindBtn_.interactable) OpeningMechanicLogic::BlockUnblockMechanicByParametr(usable, object());
+  if (usable != rewindBtn_.interactable) OpeningMechanicLogic::BlockUnblockMechanicByParameter(usable, object());
 }
 
 }  // namespace pg

@@ -68,7 +68,7 @@ void RewindPanel::BuyRewindTime() {
   if (IsFree()) {
     TutorialSystem::Complete(TutorialSystem::instance->tryRewindTutorial, ConstantsValues::tryRewindTutKey);
   } else {
-    if (UIManagerSystem::instance->OpenMarketWindowWhenNotEnoughtMoney(offer_.price)) return window_.Hide();
+    if (UIManagerSystem::instance->OpenMarketWindowWhenNotEnoughMoney(offer_.price)) return window_.Hide();
     HardCurrency::instance->SpendHardCurrency(offer_.price);
     GameAnalyticsController::LogSpendHard("rewind", offer_.price);
   }

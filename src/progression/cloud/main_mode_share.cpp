@@ -16,7 +16,7 @@ using Record = TotalCloudSaver;
 
 constexpr CloudKey<int> kCounts[] = {
     {&Record::totalHardCoins, totalHardValueKey},
-    {&Record::bagesCount, bagesCountKey},
+    {&Record::bagesCount, badgesCountKey},
     {&Record::resetCount, resetCountValueKey},
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/cloud/save_manager.h"
 #include "core/constants_values.h"
+#include "core/player_level.h"
 #include "core/saver.h"
 #include "core/tables/stats_game_data.h"
 #include "frame/audio_manager.h"
@@ -12,7 +13,7 @@
 #include "garden/market/market_window.h"
 #include "garden/market/quick_buy.h"
 #include "garden/opening_mechanic_logic.h"
-#include "progression/level/bages_system.h"
+#include "progression/level/badges_system.h"
 #include "progression/level/level_up_reward_controller.h"
 #include "progression/quests/achievement_system.h"
 #include "services/analytics/analytics_helper.h"
@@ -55,9 +56,7 @@ int ResetCount() {
   return std::clamp(Saver::GetData(ConstantsValues::resetCountValueKey), 0, std::numeric_limits<int>::max() - 1);
 }
 
-int LevelController::HighestFlowerLevel() {
-  return std::clamp(Saver::GetData(ConstantsValues::highestFlowerLevelKey, 1), 1, Limits::kFlowerLevels);
-}
+int LevelController::HighestFlowerLevel() { return PlayerLevel(); }
 
 void LevelController::SetHighestFlowerLevel(int level) {
   Saver::SetData(ConstantsValues::highestFlowerLevelKey, level);
@@ -81,7 +80,7 @@ void LevelController::ChangeHighestFlowerLevel(int mergeLevel) {
   OpenFlowerStorage::instance->OpenNewFlowerbedsAndFlowerPots();
   object().Get<LoadScene>()->LoadMergeScene();
   PayReward();
-  BagesSystem::instance->CheckGettingBages();
+  BadgesSystem::instance->CheckGettingBadges();
   AchievementSystem::instance->CheckGettingLevelCompleteAchievement(mergeLevel);
   RestockMarket();
   OpeningMechanicLogic::instance->OpenNewMechanic();

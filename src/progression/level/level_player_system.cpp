@@ -4,7 +4,7 @@
 #include "frame/audio_manager.h"
 #include "frame/kit/kit.h"
 #include "garden/board/slot_groups.h"
-#include "progression/level/bages_system.h"
+#include "progression/level/badges_system.h"
 #include "progression/level/level_controller.h"
 
 namespace pg {
@@ -31,8 +31,8 @@ LevelPlayerSystem::LevelPlayerSystem(Object& hud, Vec2 at) {
   levelBtn = &ui::PictureButton(hud, "levelBtn", {}, at, {160, 160}).object();
   levelImage_ = &ui::Picture(*levelBtn, "levelImage", "garden/emblem").object();
   highestLevelText_ = &ui::Text(*levelImage_, "highestLevelText", "", {}, {90, 80}, ui::kTitle);
-  currentBage_ = &AddBage(*levelBtn, "currentBage", {});
-  levelImage_->scale = currentBage_->scale = Vec2::All(kEmblemScale);
+  currentBadge_ = &AddBadge(*levelBtn, "currentBadge", {});
+  levelImage_->scale = currentBadge_->scale = Vec2::All(kEmblemScale);
   resetIcon = &ui::Picture(*levelBtn, "resetIcon", "progression/icon_reset", {}, {164, 164}).object();
 }
 
@@ -40,7 +40,7 @@ void LevelPlayerSystem::OnEnable() { Listen(ChangeLevelProgress, &LevelPlayerSys
 
 void LevelPlayerSystem::OnStart() {
   if (!AudioManager::instance->CheckPlayingSound(ConstantsValues::musicKey)) PlaySound(ConstantsValues::musicKey);
-  SetCurrentBage();
+  SetCurrentBadge();
 }
 
 void LevelPlayerSystem::SetLevelProgress() {
@@ -49,18 +49,18 @@ void LevelPlayerSystem::SetLevelProgress() {
   const double maxLevelValue = std::exp2(LevelController::HighestFlowerLevel());
   progress_ = sum < maxLevelValue ? static_cast<float>(sum / maxLevelValue) : kFullFill;
   FillTo(*progressImage_, progress_, 0.3f);
-  SetCurrentBage();
+  SetCurrentBadge();
 }
 
-void LevelPlayerSystem::SetCurrentBage() {
+void LevelPlayerSystem::SetCurrentBadge() {
   const int level = LevelController::HighestFlowerLevel();
   const bool atTop = level == Limits::kFlowerLevels;
-  const bool hasBage = BagesSystem::CountBadges() > 0;
+  const bool hasBadge = BadgesSystem::CountBadges() > 0;
   resetIcon->SetActive(atTop);
-  currentBage_->SetActive(!atTop && hasBage);
-  levelImage_->SetActive(!atTop && !hasBage);
+  currentBadge_->SetActive(!atTop && hasBadge);
+  levelImage_->SetActive(!atTop && !hasBadge);
   highestLevelText_->text = std::to_string(level);
-  ShowBage(*currentBage_, BagesSystem::CurrentBage(), level);
+  ShowBadge(*currentBadge_, BadgesSystem::CurrentBadge(), level);
 }
 
 }  // namespace pg

@@ -13,7 +13,7 @@ class LevelPlayerSystem : public Singleton<LevelPlayerSystem> {
   /// Builds the emblem at `at` under `hud`, with the bar to its right.
   LevelPlayerSystem(Object& hud, Vec2 at);
 
-  void SetCurrentBage();
+  void SetCurrentBadge();
   /// From 0 up to but not including 1.
   float progress() const { return progress_; }
 
@@ -30,7 +30,7 @@ class LevelPlayerSystem : public Singleton<LevelPlayerSystem> {
   Image* progressImage_ = nullptr;
   Object* levelImage_ = nullptr;
   Label* highestLevelText_ = nullptr;
-  Object* currentBage_ = nullptr;
+  Object* currentBadge_ = nullptr;
   float progress_ = 0;
 };
 

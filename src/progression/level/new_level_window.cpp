@@ -7,7 +7,7 @@
 #include "garden/game_events.h"
 #include "garden/income/fly_animations.h"
 #include "garden/tutorial/tutorial_system.h"
-#include "progression/level/bages_system.h"
+#include "progression/level/badges_system.h"
 #include "progression/level/gift_progress_controller.h"
 #include "progression/level/level_controller.h"
 #include "progression/level/level_up_reward_controller.h"
@@ -61,8 +61,8 @@ void NewLevelWindow::BuildGains(Object& panel) {
   AddCount(*mergePanel_);
   incomePanel_ = &AddGain(*mechanicsPanel_, "incomePanel", "garden/pot", "new_level_flowerpot");
   AddCount(*incomePanel_);
-  bagePanel_ = &AddGain(*mechanicsPanel_, "bagePanel", {}, "new_level_badge");
-  AddBage(*bagePanel_, "bageImage", kGainPictureAt).scale = Vec2::All(0.8f);
+  badgePanel_ = &AddGain(*mechanicsPanel_, "badgePanel", {}, "new_level_badge");
+  AddBadge(*badgePanel_, "badgeImage", kGainPictureAt).scale = Vec2::All(0.8f);
   mechanicPanel_ = &AddGain(*mechanicsPanel_, "mechanicPanel", {}, "new_level_mechanic");
 }
 
@@ -81,8 +81,8 @@ bool NewLevelWindow::ShowGains(int level) {
   incomePanel_->SetActive(board.lastOpenedFlowerpot == level);
   const int pots = level == OpenFlowerStorage::kTwoPotsLevel ? board.countOfOpenedFlowerpotsOn3Lvl : 1;
   incomePanel_->Find("count")->Get<Label>()->text = fmt::format("+{}", pots);
-  bagePanel_->SetActive(BagesSystem::CheckIsGettingBage());
-  ShowBage(*bagePanel_->Find("bageImage"), BagesSystem::CurrentBage(), level);
+  badgePanel_->SetActive(BadgesSystem::CheckIsGettingBadge());
+  ShowBadge(*badgePanel_->Find("badgeImage"), BadgesSystem::CurrentBadge(), level);
   const Sprite mechanic = LevelUpRewardController::CheckOpeningNewMechanicAndReturnSprite();
   mechanicPanel_->SetActive(static_cast<bool>(mechanic));
   mechanicPanel_->Find("icon")->Get<Image>()->sprite = mechanic;

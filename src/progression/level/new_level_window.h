@@ -27,7 +27,7 @@ class NewLevelWindow : public Component {
   Object* mechanicsPanel_ = nullptr;
   Object* mergePanel_ = nullptr;
   Object* incomePanel_ = nullptr;
-  Object* bagePanel_ = nullptr;
+  Object* badgePanel_ = nullptr;
   Object* mechanicPanel_ = nullptr;
   Object* reward_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "core/save_load_manager.h"
 #include "core/saver.h"
 #include "engine/scene/scenes.h"
+#include "frame/loading/scene_names.h"
 #include "garden/boxes/spawn_flowers_box.h"
 #include "progression/level/level_controller.h"
 
@@ -81,7 +82,7 @@ void CountExtraCoinsAndBoxesController::OnFocus(bool focused) {
   if (!focused) {
     CountExtraIncome();
     CountExtraBoxes();
-  } else if (Scenes::Get().activeName() != "GameScene") {
+  } else if (Scenes::Get().activeName() != SceneNames::kGame) {
     // The time outside the game is the offline income's to pay.
     StartAccrual(ConstantsValues::softExitDateKey);
     StartAccrual(ConstantsValues::boxExitDateKey);

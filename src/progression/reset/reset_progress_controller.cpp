@@ -4,6 +4,7 @@
 #include "core/constants_values.h"
 #include "core/saver.h"
 #include "engine/engine.h"
+#include "frame/loading/scene_names.h"
 #include "garden/board/open_flower_storage.h"
 #include "garden/boxes/spawn_flowers_box.h"
 #include "garden/income/hard_currency.h"
@@ -60,6 +61,6 @@ Routine ResetProgressController::RebuildBoard() {
   if (inputBlocker) inputBlocker->Hide();
 }
 
-void ResetProgressController::Reload() { Scenes::Get().Load("Preload"); }
+void ResetProgressController::Reload() { Scenes::Get().Load(SceneNames::kPreload); }
 
 }  // namespace pg

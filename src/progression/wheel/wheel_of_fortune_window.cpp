@@ -110,7 +110,7 @@ void WheelOfFortuneWindow::WOFRewardAfterWatchingADS() {
 }
 
 void WheelOfFortuneWindow::HardSpinBtnListener() {
-  if (UIManagerSystem::instance->OpenMarketWindowWhenNotEnoughtMoney(WheelOfFortune::kHardPrice)) {
+  if (UIManagerSystem::instance->OpenMarketWindowWhenNotEnoughMoney(WheelOfFortune::kHardPrice)) {
     return object().Hide();
   }
   WheelOfFortune::instance->TurnWheel(Payment::kCrystals);

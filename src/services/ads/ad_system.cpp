@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "core/constants_values.h"
+#include "core/player_level.h"
 #include "core/saver.h"
 #include "engine/engine.h"
 #include "platform/platform.h"

@@ -1,4 +1,5 @@
 #include "core/constants_values.h"
+#include "core/player_level.h"
 #include "core/saver.h"
 #include "engine/engine.h"
 #include "platform/services/outside_services.h"
@@ -50,8 +51,6 @@ const TrackedEvent* EventOfActiveScene() {
 }
 
 }  // namespace
-
-int StoredPlayerLevel() { return Saver::GetData(ConstantsValues::highestFlowerLevelKey, 1); }
 
 void GameAnalyticsController::LogLevelUp() {
   Send("MERGE_LevelUp",

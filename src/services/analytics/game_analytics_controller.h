@@ -94,7 +94,4 @@ class GameAnalyticsController : public Singleton<GameAnalyticsController> {
   void FixBranches(bool fetched);
 };
 
-/// The player level as it is stored, for the services that lie beneath its owner.
-int StoredPlayerLevel();
-
 }  // namespace pg
