@@ -25,8 +25,6 @@ constexpr double kBackupSeconds = 120;
 /// Below this level a backup is a leftover of an earlier game.
 constexpr int kLevelForBackup = 3;
 
-int PlayerLevel() { return LevelController::HighestFlowerLevel(); }
-
 double GrowthFactor(int purchases) {
   const double factor = std::pow(double{PlayerLevel() < kGentleGrowthLevel ? kGrowth : kGentleGrowth}, purchases);
   return factor > std::numeric_limits<float>::max() ? factor : static_cast<float>(factor);
