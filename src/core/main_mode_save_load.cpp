@@ -5,7 +5,6 @@
 #include "core/constants_values.h"
 #include "core/player_level.h"
 #include "core/save_load_manager.h"
-#include "core/saver.h"
 #include "core/tables/stats_game_data.h"
 #include "engine/log.h"
 #include "frame/asset_loader_system.h"

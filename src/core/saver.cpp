@@ -48,6 +48,8 @@ void SetDouble(std::string_view key, double value) {
   if (!std::isnan(value)) SetString(key, DoubleToString(std::clamp(value, -kLargest, kLargest)));
 }
 
+void AddDouble(std::string_view key, double amount) { SetDouble(key, GetDouble(key) + amount); }
+
 double GetDouble(std::string_view key, double defaultValue) { return FindDouble(key).value_or(defaultValue); }
 
 std::optional<double> FindDouble(std::string_view key) {

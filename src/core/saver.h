@@ -27,6 +27,8 @@ std::string GetString(std::string_view key, std::string_view defaultValue = {});
 
 /// An infinite value is stored as the largest finite one, and one that is no number leaves the key as it was.
 void SetDouble(std::string_view key, double value);
+/// Raises a stored balance whose own counter is not loaded.
+void AddDouble(std::string_view key, double amount);
 double GetDouble(std::string_view key, double defaultValue = 0);
 std::optional<double> FindDouble(std::string_view key);
 

@@ -1,6 +1,7 @@
 #include "delivery/navigation.h"
 
 #include "core/constants_values.h"
+#include "events/scene_switch.h"
 #include "frame/asset_loader_system.h"
 #include "frame/audio_manager.h"
 #include "frame/loading/load_scene_system.h"
@@ -33,7 +34,7 @@ void EnterDeliveryModeFromAnnouncement() {
 
 void ReturnToMainMode() {
   ChangeMusic(ConstantsValues::deliveryMusic, ConstantsValues::musicKey);
-  LoadSceneSystem::instance->LoadingScene(SceneNames::kGame, AssetLoaderSystem::instance->LoadFlowerForProgress());
+  CommonEventLogic::ReturnToGarden();
 }
 
 void SwitchToMap() { LoadSceneSystem::instance->LoadingScene(SceneNames::kDeliveryMap); }

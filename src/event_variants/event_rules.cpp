@@ -6,6 +6,7 @@
 #include "core/save_load_manager.h"
 #include "core/tables/all_data.h"
 #include "event_variants/board_records.h"
+#include "frame/loading/scene_names.h"
 
 namespace pg::CommonEventLogic {
 namespace {
@@ -41,7 +42,7 @@ constexpr std::array<EventRules, kEventCycle.size()> kRules{{
     {
         .kind = EventKind::Fruit,
         .name = "Fruit",
-        .scene = "FruitEvent",
+        .scene = SceneNames::kFruit,
         .art = "events/fruit",
         .items = ItemKind::Fruit,
         .texts = {"fruit_mania_name", "next_cactus_event"},
@@ -67,7 +68,7 @@ constexpr std::array<EventRules, kEventCycle.size()> kRules{{
     {
         .kind = EventKind::Cactus,
         .name = "Cactus",
-        .scene = "CactusEvent",
+        .scene = SceneNames::kCactus,
         .art = "events/cactus",
         .items = ItemKind::Cactus,
         .texts = {"cactus_name", "next_mushroom_event"},
@@ -98,7 +99,7 @@ constexpr std::array<EventRules, kEventCycle.size()> kRules{{
     {
         .kind = EventKind::Mushroom,
         .name = "Mushroom",
-        .scene = "MushroomEvent",
+        .scene = SceneNames::kMushroom,
         .art = "events/mushroom",
         .items = ItemKind::Mushroom,
         .texts = {"mushroom_event_name", "next_vegetable_event"},
@@ -130,7 +131,7 @@ constexpr std::array<EventRules, kEventCycle.size()> kRules{{
     {
         .kind = EventKind::Vegetable,
         .name = "Vegetable",
-        .scene = "VegetableEvent",
+        .scene = SceneNames::kVegetable,
         .art = "events/vegetable",
         .items = ItemKind::Vegetable,
         .texts = {"vegetable_event_name", "next_event_timer"},

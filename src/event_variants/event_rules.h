@@ -8,6 +8,7 @@
 #include "core/tables/stats_holders.h"
 #include "events/run/board_state.h"
 #include "frame/items/item_art.h"
+#include "progression/boosters/booster_gauge.h"
 
 namespace pg::CommonEventLogic {
 
@@ -51,12 +52,6 @@ struct ProgressKeys {
   std::string_view lastBuyByAds;
   /// Only for an event with a pot that videos unlock.
   std::string_view potVideos;
-};
-
-struct BoosterKeys {
-  std::string_view countOfBoosting;
-  std::string_view boosterTime;
-  std::string_view timeForAnim;
 };
 
 /// Where and how a board is stored.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/constants_values.h"
 #include "core/save_load_manager.h"
 #include "delivery/data/level_loader.h"
 #include "delivery/upgrades/dollars.h"
@@ -13,11 +12,9 @@ namespace pg::FlowerDelivery {
 namespace {
 
 void QueueFlowers(int count, int level) {
-  using namespace SaveLoadManager;
-  std::vector<int> queue;
-  if (CheckFileExistingByFileName(ConstantsValues::flowerQueueSaveFileName)) queue = LoadFlowerQueueData();
+  std::vector<int> queue = SaveLoadManager::LoadFlowerQueueData();
   queue.insert(queue.end(), std::max(count, 0), level);
-  SaveFlowerQueue(queue);
+  SaveLoadManager::SaveFlowerQueue(queue);
 }
 
 }  // namespace

@@ -24,10 +24,7 @@ SoftTutorialController::SoftTutorialController(const LevelScene& level, Object& 
 void SoftTutorialController::Update() {
   if (CheckActiveTutorials(level_.tutorialParent)) return;
   if (level_.logic.state() != GameLogic::State::Running) return hand_.object().Hide();
-  timeAfterClick_ = Input::Get().touchCount() > 0 ? 0 : timeAfterClick_ + Time::delta();
-  if (timeAfterClick_ < kIdleSeconds) return;
-  timeAfterClick_ = 0;
-  CheckOrder();
+  if (idle_.Elapsed(kIdleSeconds)) CheckOrder();
 }
 
 void SoftTutorialController::CheckOrder() {

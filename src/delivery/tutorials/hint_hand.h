@@ -1,6 +1,7 @@
 #pragma once
 
 #include "delivery/level/level_scene.h"
+#include "frame/idle_timer.h"
 #include "frame/kit/tutorial.h"
 
 namespace pg::FlowerDelivery {
@@ -24,7 +25,7 @@ class SoftTutorialController : public Component {
 
   const LevelScene level_;
   ui::Hand& hand_;
-  float timeAfterClick_ = 0;
+  IdleTimer idle_;
 };
 
 }  // namespace pg::FlowerDelivery

@@ -68,15 +68,15 @@ inline constexpr BoosterRules kForcedTap{
 /// A booster that runs down in game time while its event's scene is open, and waits in the store between visits.
 class EventBooster : public Component {
  public:
-  static constexpr int kMaxUnits = 10;
+  static constexpr int kMaxUnits = BoosterGauge::kMaxUnits;
 
   EventBooster(const EventRules& event, const BoosterRules& boosterRules);
 
-  bool CheckIfBoostExist() const { return countOfBoosting_ > 0; }
-  int countOfBoosting() const { return countOfBoosting_; }
-  float boosterTime() const { return boosterTime_; }
+  bool CheckIfBoostExist() const { return gauge_.units() > 0; }
+  int countOfBoosting() const { return gauge_.units(); }
+  float boosterTime() const { return static_cast<float>(gauge_.secondsLeft()); }
 
-  bool HasRoomFor(const BoosterOffer& offer) const { return countOfBoosting_ + offer.units <= kMaxUnits; }
+  bool HasRoomFor(const BoosterOffer& offer) const { return gauge_.HasRoomFor(offer.units); }
   /// Does nothing without room for it.
   void Grant(const BoosterOffer& offer);
 
@@ -86,20 +86,15 @@ class EventBooster : public Component {
  protected:
   void OnStart() override { PublishFactor(); }
   void Update() override;
-  void OnDisable() override { Save(); }
-  void OnPause(bool /*paused*/) override { Save(); }
-  void OnQuit() override { Save(); }
+  void OnDisable() override { gauge_.Save(); }
+  void OnPause(bool /*paused*/) override { gauge_.Save(); }
+  void OnQuit() override { gauge_.Save(); }
 
  private:
-  void SetCount(int count);
+  void PublishCount();
   void PublishFactor() const { rules.factorChanged->Emit(CheckIfBoostExist() ? rules.factor : 1); }
-  void Save() const;
 
-  const BoosterKeys& keys_;
-  int countOfBoosting_;
-  float boosterTime_ = 0;
-  /// Seconds since the last unit was used up.
-  float timeForAnim_ = 0;
+  BoosterGauge gauge_;
 };
 
 }  // namespace pg::CommonEventLogic

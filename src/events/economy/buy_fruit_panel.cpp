@@ -1,6 +1,5 @@
 #include "events/economy/buy_fruit_panel.h"
 
-#include "core/constants_values.h"
 #include "core/saver.h"
 #include "core/text/big_sum_formatter.h"
 #include "core/text/time_converter.h"

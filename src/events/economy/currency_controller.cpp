@@ -8,14 +8,6 @@
 namespace pg::CommonEventLogic {
 namespace {
 
-constexpr float kWaitForClick = 0.75f;
-constexpr float kCoefPerTap = 0.15f;
-constexpr float kBonusPerFinger = 0.1f;
-constexpr float kNormFont = 45;
-constexpr float kMaxFont = 49;
-constexpr float kFontPerTap = 1.5f;
-constexpr float kGreenPerTap = 0.1f;
-constexpr float kMaxGreen = 0.7f;
 constexpr Color kNormColor = ui::kBrown;
 constexpr int kRewardPieces = 10;
 constexpr int kSalePieces = 3;
@@ -26,7 +18,7 @@ CurrencyController::CurrencyController(Event& event) : event_(event) {
   ui::Card(object(), "plate", {}, {490, 156});
   icon_ = &ui::Picture(object(), "icon", event.rules.Picture("currency"), {-172, -6}, {112, 112});
   totalText_ = &ui::Text(object(), "total", "", {56, -36}, {340, 68}, ui::kHeading.Sized(54).Colored(ui::kInk));
-  perSecondText_ = &ui::Text(object(), "perSecond", "", {56, 26}, {340, 62}, ui::kBody.Sized(kNormFont));
+  perSecondText_ = &ui::Text(object(), "perSecond", "", {56, 26}, {340, 62}, ui::kBody.Sized(TapStreak::kNormFont));
   perSecondText_->style.wrap = false;
 
   event.progress.CountOfflineIncome();
@@ -69,23 +61,15 @@ void CurrencyController::Fly(Vec2 from, int pieces) {
 }
 
 void CurrencyController::ListenClick(double income) {
-  secondsSinceTap_ = 0;
-  coef_ = std::min(coef_ + kCoefPerTap, 1.0f);
-  const int touches = Input::Get().touchCount();
-  ShowIncomePerSecond(coef_ * income * (touches > 1 ? 1 + touches * kBonusPerFinger : 1));
-
-  if (perSecondText_->style.size > kMaxFont) return;
-  perSecondText_->style.size += kFontPerTap;
-  perSecondText_->color.g = std::min(perSecondText_->color.g + kGreenPerTap, kMaxGreen);
+  ShowIncomePerSecond(streak_.Tap(income, perSecondText_->color));
+  perSecondText_->style.size = streak_.font();
 }
 
 void CurrencyController::Update() {
-  secondsSinceTap_ += Time::delta();
-  if (secondsSinceTap_ <= kWaitForClick) return;
-  secondsSinceTap_ = coef_ = 0;
+  if (!streak_.Rest()) return;
   ShowIncomePerSecond(0);
   perSecondText_->color = kNormColor;
-  perSecondText_->style.size = kNormFont;
+  perSecondText_->style.size = TapStreak::kNormFont;
 }
 
 void CurrencyController::ShowIncomePerSecond(double incomeFromClick) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/run/event.h"
+#include "garden/income/tap_streak.h"
 
 namespace pg::CommonEventLogic {
 
@@ -44,9 +45,7 @@ class CurrencyController : public Component {
   Label* totalText_;
   Label* perSecondText_;
   double total_ = 0;
-  /// The share of a tap's income that the income line shows; it grows with each quick tap.
-  float coef_ = 0;
-  float secondsSinceTap_ = 0;
+  TapStreak streak_;
 };
 
 }  // namespace pg::CommonEventLogic

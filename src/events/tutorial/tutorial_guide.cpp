@@ -76,10 +76,7 @@ ui::Hand& TutorialGuide::AddPanel(std::string name, std::string_view key, float 
 }
 
 void TutorialGuide::Update() {
-  const Input& input = Input::Get();
-  idleSeconds_ = input.touchCount() > 0 || input.pressedThisFrame() ? 0 : idleSeconds_ + Time::delta();
-  if (idleSeconds_ < kIdleSecondsForHint) return;
-  idleSeconds_ = 0;
+  if (!idle_.Elapsed(kIdleSecondsForHint)) return;
   if (event_.tutorialCompleted() && event_.topLevel() <= kMaxLevelForSoftTut) ShowSoftTutorial();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/economy/buy_fruit_panel.h"
+#include "frame/idle_timer.h"
 
 namespace pg::CommonEventLogic {
 
@@ -26,7 +27,7 @@ class TutorialGuide : public Component {
   const BuyFruitPanel& buyPanel_;
   Object& tutorialParent_;
   ui::Hand& handTut_;
-  float idleSeconds_ = 0;
+  IdleTimer idle_;
 };
 
 }  // namespace pg::CommonEventLogic

@@ -1,6 +1,7 @@
 #include "garden/board/slot_groups.h"
 
 #include "garden/flower/flower_controller.h"
+#include "progression/level/level_controller.h"
 #include "progression/level/level_up_reward_controller.h"
 
 namespace pg {
@@ -112,9 +113,7 @@ double FlowerPotsController::CountTotalSoftIncomePerSecond() const {
 double FlowerPotsController::CountRewindIncomeFromFlowerPots() const {
   double total = 0;
   for (const int level : ReturnLevelOfFlowersInFlowerPots()) {
-    if (level == 0) continue;
-    const FlowerData data(level);
-    total += data.performance / data.frequency;
+    if (level > 0) total += BaseIncomePerSecond(level);
   }
   return total;
 }

@@ -86,12 +86,8 @@ void BoardHints::Update() {
 }
 
 void BoardHints::DetectInactivity() {
-  const bool touched = Input::Get().touchCount() > 0 || Input::Get().pressedThisFrame();
-  const bool busy = touched || WindowIsOpen() || TutorialSystem::instance->CheckActiveTutorials();
-  timeAfterClick_ = busy ? 0 : timeAfterClick_ + Time::delta();
-  if (timeAfterClick_ < kIdleSeconds) return;
-  timeAfterClick_ = 0;
-  ShowHintForGettingIncomeByClick();
+  const bool busy = WindowIsOpen() || TutorialSystem::instance->CheckActiveTutorials();
+  if (idle_.Elapsed(kIdleSeconds, busy)) ShowHintForGettingIncomeByClick();
 }
 
 void BoardHints::ShowHintForGettingIncomeByClick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "frame/idle_timer.h"
 #include "garden/hints/hint_hand.h"
 
 namespace pg {
@@ -31,7 +32,7 @@ class BoardHints : public Component {
   TapHint& buyHand_;
   TapHint& tapHand_;
   Handle<FlowerController> tappedFlower_;
-  float timeAfterClick_ = 0;
+  IdleTimer idle_;
   bool tapHintShown_ = false;
 };
 

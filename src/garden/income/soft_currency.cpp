@@ -9,18 +9,6 @@
 #include "progression/quests/daily_quests_system.h"
 
 namespace pg {
-namespace {
-
-/// The income line is refreshed this long after the last tap or refresh.
-constexpr float kWaitForClick = 0.75f;
-constexpr float kCoefPerClick = 0.15f;
-constexpr float kNormFont = 45;
-constexpr float kMaxFont = 49;
-constexpr float kFontPerClick = 1.5f;
-constexpr float kGreenPerClick = 0.1f;
-constexpr float kMaxGreen = 0.7f;
-
-}  // namespace
 
 SoftCurrency::SoftCurrency(Label& totalSoftCurrencyText, Label& softCurrencyPerSecondText)
     : totalSoftCurrencyText_(totalSoftCurrencyText),
@@ -40,8 +28,7 @@ void SoftCurrency::OnEnable() {
 void SoftCurrency::OnStart() { RestIncomeLine(); }
 
 void SoftCurrency::Update() {
-  sinceClick_ += Time::delta();
-  if (sinceClick_ > kWaitForClick) RestIncomeLine();
+  if (streak_.Rest()) RestIncomeLine();
 }
 
 void SoftCurrency::SetAndSaveBalance(double coins) {
@@ -86,27 +73,19 @@ void SoftCurrency::SetAndShowSoftIncomePerSecond(double incomeFromClick) {
 }
 
 void SoftCurrency::RestIncomeLine() {
-  sinceClick_ = coef_ = 0;
   SetAndShowSoftIncomePerSecond(0);
   softCurrencyPerSecondText_.color = normColor_;
-  ShowLineAtFont(kNormFont);
+  ScaleIncomeLine();
 }
 
-void SoftCurrency::ShowLineAtFont(float font) {
-  font_ = font;
+void SoftCurrency::ScaleIncomeLine() {
   // The label's own size belongs to the language's font settings.
-  softCurrencyPerSecondText_.object().scale = Vec2::All(font / kNormFont);
+  softCurrencyPerSecondText_.object().scale = Vec2::All(streak_.font() / TapStreak::kNormFont);
 }
 
 void SoftCurrency::ListenClick(double income) {
-  sinceClick_ = 0;
-  coef_ = std::min(coef_ + kCoefPerClick, 1.0f);
-  const int touches = Input::Get().touchCount();
-  SetAndShowSoftIncomePerSecond(coef_ * income * (touches >= 2 ? 1 + touches / 10.0 : 1));
-  if (font_ > kMaxFont) return;
-  ShowLineAtFont(font_ + kFontPerClick);
-  float& green = softCurrencyPerSecondText_.color.g;
-  green = green < kMaxGreen ? green + kGreenPerClick : kMaxGreen;
+  SetAndShowSoftIncomePerSecond(streak_.Tap(income, softCurrencyPerSecondText_.color));
+  ScaleIncomeLine();
 }
 
 }  // namespace pg

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "garden/income/tap_streak.h"
 
 namespace pg {
 
@@ -40,17 +41,14 @@ class SoftCurrency : public Singleton<SoftCurrency> {
   void SetAndSaveBalance(double coins);
   void SetAndShowSoftIncomePerSecond(double incomeFromClick);
   void RestIncomeLine();
-  void ShowLineAtFont(float font);
+  void ScaleIncomeLine();
 
   Label& totalSoftCurrencyText_;
   Label& softCurrencyPerSecondText_;
   double totalSoftCurrencyValue_ = 0;
   double softCurrencyPerSecondValue_ = 0;
   Color normColor_;
-  /// How much of a tap's income the line shows; it builds up over quick taps.
-  float coef_ = 0;
-  float sinceClick_ = 0;
-  float font_ = 0;
+  TapStreak streak_;
 };
 
 }  // namespace pg

@@ -56,14 +56,13 @@ void FlowerBuyPanel::OnEnable() {
 }
 
 void FlowerBuyPanel::ShowFlower() {
-  const FlowerData data(idPanel_);
   const bool known = sale_ != Sale::None || idPanel_ <= LevelController::HighestFlowerLevel();
   card_.sprite = ui::CardSprite(idPanel_ == MarketWindow::MaxLevelForCoins());
   flowerImage_.sprite = FlowersPrefabAndSprites::FlowerSprite(idPanel_);
   flowerImage_.color = known ? Color() : kSilhouette;
   ui::SetKey(description_, "market_flower_level", {std::to_string(idPanel_)});
   ui::SetKey(earningsPerSec_, "flower_earning_sec",
-             {BigSumFormatter::FormatEveryThirdPower(data.performance / data.frequency)});
+             {BigSumFormatter::FormatEveryThirdPower(BaseIncomePerSecond(idPanel_))});
   buyBtn_.icon.sprite = LoadSprite(sale_ == Sale::Coins      ? "ui/coin"
                                    : sale_ == Sale::Crystals ? "ui/crystal"
                                                              : "ui/lock");

@@ -75,8 +75,7 @@ void DeleteFlowerSystem::OpenDeleteFlowerWindow(FlowerController& flower) {
 }
 
 void DeleteFlowerSystem::CheckDeletingFlower() {
-  RewindBtnController::instance->MakeRewindBtnInteractableOrNot(
-      FlowerPotsController::instance->CheckIfAnyFlowerStayInFlowerpot());
+  RewindBtnController::instance->CheckExistedFlowerInFlowerPotsForRewindTime();
 }
 
 void DeleteFlowerSystem::DeleteCurrentFlower(FlowerController& flower) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progression/boosters/booster_gauge.h"
 #include "progression/boosters/timed_factor.h"
 
 namespace pg {
@@ -7,7 +8,7 @@ namespace pg {
 /// The acceleration booster: while its units last, pots pay twice as often.
 class AccelerationTimeSystem : public Singleton<AccelerationTimeSystem> {
  public:
-  static constexpr int kMaxUnits = 10;
+  static constexpr int kMaxUnits = BoosterGauge::kMaxUnits;
   static constexpr int kUnitSeconds = 90;
   static constexpr int kHardBoosterUnits = 2;
   static constexpr float kBoost = 0.5f;
@@ -19,37 +20,32 @@ class AccelerationTimeSystem : public Singleton<AccelerationTimeSystem> {
 
   AccelerationTimeSystem();
 
-  bool HasRoomFor(int units) const { return countOfBoosting_ + units <= kMaxUnits; }
+  bool HasRoomFor(int units) const { return gauge_.HasRoomFor(units); }
   // Each adds all of its units or, returning false, none.
   bool IncreaseFrequencyByBooster(int value = kUnitSeconds) { return AddUnits(1, value); }
   bool IncreaseFrequencyByHardBooster() { return AddUnits(kHardBoosterUnits, kHardBoosterUnits * kUnitSeconds); }
   bool IncreaseFrequencyByFullBooster() { return AddUnits(kMaxUnits, kMaxUnits * kUnitSeconds); }
   void IncreaseFrequencyByExtraAcceleration(float value, int timeValue) { extra_.Grant(value, timeValue); }
 
-  int countOfBoosting() const { return countOfBoosting_; }
+  int countOfBoosting() const { return gauge_.units(); }
   /// The seconds left of all units.
-  double boosterTime() const { return boosterTime_; }
+  double boosterTime() const { return gauge_.secondsLeft(); }
   /// The seconds used of the unit in progress.
-  double timeForAnim() const { return timeForAnim_; }
+  double timeForAnim() const { return gauge_.secondsUsed(); }
   const TimedFactor& extraAcceleration() const { return extra_; }
 
  protected:
-  void OnCreate() override;
   void OnStart() override;
   void Update() override;
-  void OnDisable() override { Save(); }
-  void OnPause(bool /*paused*/) override { Save(); }
-  void OnQuit() override { Save(); }
+  void OnDisable() override { gauge_.Save(); }
+  void OnPause(bool /*paused*/) override { gauge_.Save(); }
+  void OnQuit() override { gauge_.Save(); }
 
  private:
   bool AddUnits(int units, int seconds);
-  void SetCount(int count);
-  void Save() const;
 
   TimedFactor& extra_;
-  int countOfBoosting_ = 0;
-  double boosterTime_ = 0;
-  double timeForAnim_ = 0;
+  BoosterGauge gauge_;
 };
 
 }  // namespace pg

@@ -21,7 +21,7 @@ double RewindTimeSystem::CountRewindTimeFromFlowerbeds() {
   double rate = 0;
   // A flower for each open pot, counted up from the second lowest.
   for (int i = last; i >= 1; --i) {
-    rate += FlowerStats().performance[levels[i] - 1] / FlowerStats().frequency[levels[i] - 1];
+    rate += BaseIncomePerSecond(levels[i]);
   }
   return rate;
 }

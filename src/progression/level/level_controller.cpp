@@ -52,6 +52,10 @@ void ReportLevelUp(int level) {
 
 const FlowerStatsHolder& FlowerStats() { return StatsGameData::instance->CurrentFlowerStats(); }
 
+double BaseIncomePerSecond(int level) {
+  return FlowerStats().performance[level - 1] / FlowerStats().frequency[level - 1];
+}
+
 int ResetCount() {
   return std::clamp(Saver::GetData(ConstantsValues::resetCountValueKey), 0, std::numeric_limits<int>::max() - 1);
 }

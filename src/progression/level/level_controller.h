@@ -7,6 +7,8 @@ namespace pg {
 
 /// The garden's balance table.
 const FlowerStatsHolder& FlowerStats();
+/// What a potted flower of this level earns, before any bonus or booster.
+double BaseIncomePerSecond(int level);
 /// How many times the garden has been started again from the top level.
 int ResetCount();
 

@@ -49,15 +49,14 @@ void CountExtraCoinsAndBoxesController::RememberOpenedFlowerbeds() {
 double CountExtraCoinsAndBoxesController::CountIncomePerSec() const {
   double rate = 0;
   for (const int level : flowersLevelsInFlowerPots_) {
-    if (level > 0) rate += FlowerStats().performance[level - 1] / FlowerStats().frequency[level - 1];
+    if (level > 0) rate += BaseIncomePerSecond(level);
   }
   return rate;
 }
 
 void CountExtraCoinsAndBoxesController::CountExtraIncome() {
   if (const auto seconds = EndAccrual(ConstantsValues::softExitDateKey)) {
-    const auto key = ConstantsValues::totalSoftValueKey;
-    Saver::SetDouble(key, Saver::GetDouble(key) + CountIncomePerSec() * static_cast<double>(*seconds));
+    Saver::AddDouble(ConstantsValues::totalSoftValueKey, CountIncomePerSec() * static_cast<double>(*seconds));
   }
   CountExtraSoftCurrency.Emit();
 }
@@ -70,10 +69,7 @@ void CountExtraCoinsAndBoxesController::CountExtraBoxes() {
   if (boxes == 0) return;
   freeFlowerbeds_ -= boxes;
 
-  std::vector<int> queue;
-  if (SaveLoadManager::CheckFileExistingByFileName(ConstantsValues::flowerQueueSaveFileName)) {
-    queue = SaveLoadManager::LoadFlowerQueueData();
-  }
+  std::vector<int> queue = SaveLoadManager::LoadFlowerQueueData();
   for (int i = 0; i < boxes; ++i) queue.push_back(LevelController::CountAndChooseLevel());
   SaveLoadManager::SaveFlowerQueue(queue);
 }

@@ -69,7 +69,7 @@ void OfflineIncome::Take(int factor) {
   if (SoftCurrency::instance) {
     SoftCurrency::instance->SetTotalSoftCurrencyValue(income);
   } else {
-    Saver::SetDouble(ConstantsValues::totalSoftValueKey, Saver::GetDouble(ConstantsValues::totalSoftValueKey) + income);
+    Saver::AddDouble(ConstantsValues::totalSoftValueKey, income);
   }
   AnalyticsHelper::AddIncome(IncomeSource::Offline, income);
 }

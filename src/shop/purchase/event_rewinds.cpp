@@ -37,7 +37,7 @@ std::optional<EventRewinds::Payment> EventRewinds::Pay() {
     instance->currency_.SetCurrencyValue(sum);
     instance->closeWindowFruit_.isBought = true;
   } else {
-    Saver::SetDouble(rules.progress.balance, Saver::GetDouble(rules.progress.balance) + sum);
+    Saver::AddDouble(rules.progress.balance, sum);
   }
   return Payment{sum, rules.Picture("currency")};
 }

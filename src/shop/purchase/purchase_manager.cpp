@@ -139,7 +139,7 @@ void PurchaseManager::AddEventCurrency(int dollar, double soft) {
     coins->SetTotalSoftCurrencyValue(soft);
     coins->SetTotalSoftCurrencyText();
   } else {
-    Saver::SetDouble(ConstantsValues::totalSoftValueKey, Saver::GetDouble(ConstantsValues::totalSoftValueKey) + soft);
+    Saver::AddDouble(ConstantsValues::totalSoftValueKey, soft);
   }
 }
 
