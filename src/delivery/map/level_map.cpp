@@ -119,6 +119,7 @@ void LevelButtonController::ParkVan() {
 LevelMapController::LevelMapController()
     : levelScroll_(object().Add<ScrollView>()),
       availableLevelsCount_(LevelLoader::GetAvailableLevels(LevelController::HighestFlowerLevel())) {
+  Log(fmt::format("{} avaliableLevelsCount", availableLevelsCount_));
   Object& content = levelScroll_.content();
   const int rows = availableLevelsCount_ / kLevelsPerRow;
   content.SetSize({kCanvasSize.x, RowTop(rows) + kInfoPanelHeight});

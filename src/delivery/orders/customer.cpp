@@ -94,8 +94,10 @@ void CustomerController::SetCompletedFlower(int line) {
 }
 
 void CustomerController::CompleteOrder() {
+  Log("CompleteOrder");
   figure_.sprite = CustomerSprite(customerId, true);
   object().Get<Animator>()->Trigger("Cheer");
+  Log(fmt::format("{} maxScore", maxScore_));
   ScoreSystem::SetLevelScore(maxScore_);
   table_.ShowScore(maxScore_);
   StartRoutine(Leave());
@@ -109,6 +111,7 @@ Routine CustomerController::Leave() {
   FadeTo(object(), 0, kWalkOutSeconds).With(Ease::InQuad).RealTime();
   co_await RealSeconds{kWalkOutSeconds};
   table_.isBusy = false;
+  Log("InvokeFinishingGame");
   GameLogic::InvokeFinishingGame();
   Destroy(object());
 }

@@ -68,11 +68,17 @@ class InventoryBoostersTutorialController : public TutorialSteps {
   void Begin() {
     if (delay_.running() || bed_) return;
     if (lesson_.tool == Tool::Rake) {
-      if (Bed* free = level_.fields.First(&Bed::IsFree); free && !FindBed()) free->SpawnWeed();
+      if (Bed* free = level_.fields.First(&Bed::IsFree); free && !FindBed()) {
+        Log("Spawn weed for tutorial");
+        free->SpawnWeed();
+      }
       level_.tools.Of(Tool::Rake).tutorialBed = FindBed();
     } else if (lesson_.tool == Tool::Spray) {
       level_.tools.BlockRakeAndWateringCanForSprayTutorial(false);
-      if (Bed* planted = level_.fields.First(&Bed::isBusy); planted && !FindBed()) planted->SpawnBug();
+      if (Bed* planted = level_.fields.First(&Bed::isBusy); planted && !FindBed()) {
+        Log("Spawn bug for tutorial");
+        planted->SpawnBug();
+      }
     }
     delay_ = After(lesson_.delay, [this] { Point(); });
   }

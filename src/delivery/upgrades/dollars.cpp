@@ -76,6 +76,7 @@ DollarMarketWindow::DollarMarketWindow() {
 
 void DollarMarketWindow::BuyDollarCurrency(int crystalPrice, int dollarValue, Vec2 from) {
   if (HardCurrency::TotalHardCurrencyValue() < crystalPrice) {
+    Log("open market");
     object().Hide();
     return HardCurrency::instance->OpenMarket(true);
   }
