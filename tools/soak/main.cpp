@@ -69,8 +69,9 @@ int PlayRounds(const Options& options) {
   if (!options.narrate) {
     for (const auto& [place, actions] : coverage) fmt::print("{:9} {}\n", actions, place);
   }
-  fmt::print("{} actions in {} rounds on {} scenes and windows; {} rounds failed\n", played, currentSeed - options.seed,
-             coverage.size(), failures);
+  const auto reached = std::ranges::count_if(coverage, [](const auto& place) { return place.second > 0; });
+  fmt::print("{} actions in {} rounds on {} of {} scenes and windows; {} rounds failed\n", played,
+             currentSeed - options.seed, reached, coverage.size(), failures);
   return failures;
 }
 

@@ -5,6 +5,7 @@
 #include "core/constants_values.h"
 #include "core/saver.h"
 #include "engine/desktop/offscreen.h"
+#include "frame/kit/window.h"
 #include "frame/loading/scene_names.h"
 #include "frame/localization/languages.h"
 #include "pacing/delivery_bot.h"
@@ -82,9 +83,19 @@ void Round::Act(const std::function<void()>& action) {
   action();
   if (!session_.running()) Launch();
   screen_ = Screen::Look();
+  ListWindows();
   CheckFaults();
   CheckBalances();
   CheckTexts(screen_);
+}
+
+/// So that the coverage also shows the windows that never opened.
+void Round::ListWindows() {
+  const Scenes& scenes = Scenes::Get();
+  if (!scenes.active() || !coverage_.emplace(scenes.activeName(), 0).second) return;
+  for (const ui::WindowStacking* window : scenes.active()->GetAllInChildren<ui::WindowStacking>()) {
+    coverage_.emplace(scenes.activeName() + '/' + window->object().name, 0);
+  }
 }
 
 void Round::ActAtRandom() {
@@ -93,6 +104,7 @@ void Round::ActAtRandom() {
       {screen_.windowOpen ? 70 : 4, [this] { Back(); }},
       {30, [this] { hands_.Drag(screen_, [this] { Interrupt(); }); }},
       {screen_.windowOpen ? 0 : 10, [this] { Rest(); }},
+      {screen_.place == SceneNames::kDeliveryGame ? 6 : 0.5f, [this] { LookAway(); }},
       {12, [this] { Interrupt(); }},
       {8, [this] { ChangeConditions(); }},
       {4, [this] { MoveClock(); }},
@@ -135,6 +147,13 @@ void Round::PlayWell() {
     if (Screen::Look().hints.empty()) throw;
     Say(error.what());
   }
+}
+
+void Round::LookAway() {
+  Say("look away");
+  session_.options().step = kFrameLengths.back();
+  session_.Wait(random_.Float(30, 300));
+  session_.options().step = random_.Pick(kFrameLengths);
 }
 
 void Round::Back() {

@@ -28,12 +28,14 @@ class Round {
  private:
   void SetUpDevices();
   void Act(const std::function<void()>& action);
+  void ListWindows();
   void ActAtRandom();
   void FindWayOut();
   void Say(const std::string& line) const;
 
   void PlayWell();
   void Rest();
+  void LookAway();
   void Back();
   void Interrupt();
   void MoveClock();

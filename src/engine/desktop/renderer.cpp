@@ -10,6 +10,8 @@ constexpr SDL_Color kLetterbox{0x22, 0x33, 0x1A, 0xFF};
 constexpr float kCachedScreens = 12;
 /// A sprite drawn this small or this faint is only beginning to appear, so the frame does not wait for its pixels.
 constexpr float kBarelySeen = 0.2f;
+/// How many textures a frame makes for things barely seen; a window's are thus spread over the start of its opening.
+constexpr int kTexturesAheadPerFrame = 2;
 /// Enlarged by more than this, a picture is rasterised again at a higher resolution.
 constexpr float kMostStretch = 1.3f;
 
@@ -23,6 +25,8 @@ SDL_Rect WholePixels(const Rect& rect) {
 float Magnification(const Transform& transform) {
   return std::max(std::abs(transform.scale.x), std::abs(transform.scale.y));
 }
+
+bool IsBarelySeen(float alpha, float magnification) { return std::min(alpha, magnification) <= kBarelySeen; }
 
 /// The share of a picture that a straight fill leaves, from 0 to 1 on each axis.
 Rect FilledShare(const Paint& paint) {
@@ -42,6 +46,7 @@ void Renderer::DrawFrame() {
   Stage::Get().Place(placements_);
   // All is recorded before any is drawn, so that the sprites that are new this frame are rasterised side by side.
   commands_.clear();
+  texturesAhead_ = 0;
   for (const Placement& placement : placements_) {
     for (const Graphic* graphic : placement.object->graphics()) {
       if (graphic->running()) graphic->Draw(*this, placement);
@@ -86,7 +91,12 @@ void Renderer::DrawLabel(const Label& label, const Placement& placement) {
   const Rect reach =
       Rect::Around(box.center(), box.empty() ? kCanvasSize * 2 : box.size() + Vec2::All(label.style.size));
   if (placement.alpha <= 0 || placement.transform.Bounds(reach).Intersection(placement.clip).empty()) return;
-  TextureCache::Entry& entry = textures_.ForLabel(label, RasterScale(placement));
+  const float scale = RasterScale(placement);
+  if (IsBarelySeen(placement.alpha, Magnification(placement.transform)) && !textures_.Holds(label, scale) &&
+      ++texturesAhead_ > kTexturesAheadPerFrame) {
+    return;
+  }
+  TextureCache::Entry& entry = textures_.ForLabel(label, scale);
   Record(&entry, entry.rect, placement, {Color{}.WithAlpha(label.color.a)});
 }
 
@@ -117,8 +127,11 @@ void Renderer::Execute(const Command& command) {
     return;
   }
 
-  const bool plainToSee = color.a > kBarelySeen && Magnification(command.transform) > kBarelySeen * view_.scale.x;
-  if (!textures_.Finish(*command.entry, plainToSee)) return;
+  if (command.entry->pending.valid()) {
+    const bool canWait = IsBarelySeen(color.a, Magnification(command.transform) / view_.scale.x);
+    if (canWait && ++texturesAhead_ > kTexturesAheadPerFrame) return;
+    if (!textures_.Finish(*command.entry, !canWait)) return;
+  }
   SDL_Texture* texture = command.entry->texture.get();
   const bool solid = command.entry->opaque && color.a >= 1 && command.transform.rotation == 0;
   SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

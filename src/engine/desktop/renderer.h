@@ -44,6 +44,7 @@ class Renderer final : private Painter {
   TextureCache textures_;
   Transform view_;
   Rect clip_;
+  int texturesAhead_ = 0;
   std::vector<Placement> placements_;
   std::vector<Command> commands_;
 };

@@ -30,12 +30,21 @@ TextureCache::Entry& TextureCache::ForSprite(const Sprite& sprite, Vec2 size, fl
   return entry;
 }
 
+bool TextureCache::LabelEntry::Shows(const Label& label, float atScale) const {
+  return scale == atScale && text == label.text && color == label.color.WithAlpha(1) && box == label.object().rect() &&
+         style == label.style;
+}
+
+bool TextureCache::Holds(const Label& label, float scale) const {
+  const auto entry = labels_.find(&label);
+  return entry != labels_.end() && entry->second.Shows(label, scale);
+}
+
 TextureCache::Entry& TextureCache::ForLabel(const Label& label, float scale) {
   LabelEntry& entry = labels_[&label];
   const Color color = label.color.WithAlpha(1);
   const Rect box = label.object().rect();
-  if (entry.scale != scale || entry.text != label.text || entry.color != color || entry.box != box ||
-      entry.style != label.style) {
+  if (!entry.Shows(label, scale)) {
     std::tie(entry.text, entry.style, entry.color, entry.box, entry.scale) =
         std::tie(label.text, label.style, color, box, scale);
     const TextBitmap drawn = RasterizeText(label.text, label.style, color, box, scale);
@@ -48,7 +57,6 @@ TextureCache::Entry& TextureCache::ForLabel(const Label& label, float scale) {
 }
 
 bool TextureCache::Finish(Entry& entry, bool wait) {
-  if (!entry.pending.valid()) return true;
   if (!wait && entry.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
   Upload(entry, entry.pending.get());
   return true;

@@ -32,6 +32,8 @@ class TextureCache {
   // An entry stays valid until `EndFrame`.
   Entry& ForSprite(const Sprite& sprite, Vec2 size, float scale, bool grayscale);
   Entry& ForLabel(const Label& label, float scale);
+  /// Whether `ForLabel` would find its texture ready.
+  bool Holds(const Label& label, float scale) const;
   /// Turns finished pixels into a texture. False when they are not finished and `wait` is false.
   bool Finish(Entry& entry, bool wait);
 
@@ -55,6 +57,8 @@ class TextureCache {
     Color color;
     Rect box;
     float scale = 0;
+
+    bool Shows(const Label& label, float atScale) const;
   };
 
   void Upload(Entry& entry, const Bitmap& bitmap);
