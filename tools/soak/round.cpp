@@ -8,6 +8,7 @@
 #include "frame/kit/window.h"
 #include "frame/loading/scene_names.h"
 #include "frame/localization/languages.h"
+#include "garden/income/soft_currency.h"
 #include "pacing/delivery_bot.h"
 #include "soak/checks.h"
 
@@ -105,6 +106,8 @@ void Round::ActAtRandom() {
       {30, [this] { hands_.Drag(screen_, [this] { Interrupt(); }); }},
       {screen_.windowOpen ? 0 : 10, [this] { Rest(); }},
       {screen_.place == SceneNames::kDeliveryGame ? 6 : 0.5f, [this] { LookAway(); }},
+      {screen_.place.ends_with("RewardedAd") ? 600 : 0, [this] { WatchVideo(); }},
+      {screen_.windowOpen || !poor_ ? 0 : 30, [this] { LoseSavings(); }},
       {12, [this] { Interrupt(); }},
       {8, [this] { ChangeConditions(); }},
       {4, [this] { MoveClock(); }},
@@ -154,6 +157,20 @@ void Round::LookAway() {
   session_.options().step = kFrameLengths.back();
   session_.Wait(random_.Float(30, 300));
   session_.options().step = random_.Pick(kFrameLengths);
+}
+
+void Round::WatchVideo() {
+  Say("watch");
+  session_.WaitUntil([this] { return !session_.running() || !Engine::Get().suspended(); });
+}
+
+/// The shop asks no money, so every player would soon be too rich for a missing price check to show.
+void Round::LoseSavings() {
+  using namespace ConstantsValues;
+  constexpr int kMostKept = 60;
+  Say("lose the savings");
+  for (const char* key : {totalHardValueKey, totalDollarValueKey}) Saver::SetData(key, random_.Int(0, kMostKept));
+  if (SoftCurrency* coins = SoftCurrency::instance) coins->SpendSoftCurrency(coins->TotalSoftCurrencyValue() * 0.9);
 }
 
 void Round::Back() {

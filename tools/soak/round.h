@@ -36,6 +36,8 @@ class Round {
   void PlayWell();
   void Rest();
   void LookAway();
+  void WatchVideo();
+  void LoseSavings();
   void Back();
   void Interrupt();
   void MoveClock();
@@ -47,6 +49,7 @@ class Round {
   const Start& start_;
   Coverage& coverage_;
   Random random_;
+  const bool poor_ = random_.Chance(0.5f);
   /// How many more changes the disk takes before it fails; nothing while it is sound.
   std::optional<int> diskLife_;
   Session session_;

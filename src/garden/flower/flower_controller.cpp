@@ -152,7 +152,10 @@ void FlowerController::ShowCoinsClickAnimation() {
   currentStorage_->object().Get<ProduceIncome>()->AddCoinsAfterClick(data.performance);
   animator_.Trigger("ClickCoinsAnim");
   // Taps in a row rise left and right in turn, and at an even pace, so that none catches up with the one before.
-  const Vec2 drift{animValue % 2 ? -120.0f : 120.0f, -230};
+  // From the outermost pots they do not drift outward, where the screen's edge would cut them.
+  constexpr float kFarthest = 424;
+  const float from = object().CanvasPosition().x;
+  const Vec2 drift{std::clamp(from + (animValue % 2 ? -120.0f : 120.0f), -kFarthest, kFarthest) - from, -230};
   FloatCoins(currentStorage_->parentForFlowers, data.performance, drift, Ease::Linear, ui::kAmount.Sized(38));
 }
 
