@@ -28,12 +28,25 @@ MergeSceneController::MergeSceneController(NewLevelWindow& newLevelPanel)
       secondFlowerPlace_(object().AddChild("secondFlowerPlace")),
       newFlowerPlace_(object().AddChild("newFlowerPlace", kMiddle)),
       flash_(ui::Picture(object(), "flash", "ui/glow", kMiddle, {900, 900}).object()),
+      upcoming_(object().AddChild("upcoming", kMiddle)),
       particleSpawn_(object().AddChild("particleSpawn", kMiddle).Add<ParticleSystem>(PetalBurst(3))),
       animator_(object().Add<Animator>()) {
   object().Hide();
   object().Add<Touchable>();
   animator_.realTime = particleSpawn_.settings.realTime = true;
   animator_.Add({.name = "Play", .length = kSeconds, .pose = [this](float t) { Pose(t); }});
+  upcoming_.Hide();
+  Stage::Get().KeepReady(upcoming_);
+  PrepareFor(LevelController::HighestFlowerLevel() + 1);
+}
+
+void MergeSceneController::PrepareFor(int level) {
+  DestroyChildren(upcoming_);
+  if (level < 2 || level > Limits::kFlowerLevels) return;
+  for (const int shown : {level - 1, level}) {
+    ui::Picture(upcoming_, "flower", FlowersPrefabAndSprites::FlowerSprite(shown), {}, Vec2::All(kFlowerSize));
+  }
+  newLevelPanel_.PrepareFor(level);
 }
 
 void MergeSceneController::OnEnable() {
@@ -53,8 +66,10 @@ Routine MergeSceneController::Play() {
   co_await RealSeconds{kSeconds * kMeeting};
   particleSpawn_.Play();
   co_await RealSeconds{kSeconds * (1 - kMeeting)};
-  newLevelPanel_.SpawnNewLevelWindow(LevelController::HighestFlowerLevel());
+  const int level = LevelController::HighestFlowerLevel();
+  newLevelPanel_.SpawnNewLevelWindow(level);
   object().Hide();
+  PrepareFor(level + 1);
 }
 
 Routine MergeSceneController::CreateFlowers(int level) {

@@ -12,6 +12,9 @@ class MergeSceneController : public Component {
  public:
   explicit MergeSceneController(NewLevelWindow& newLevelPanel);
 
+  /// Has the pictures and texts of the next level-up made ahead: its flowers here and the level-up window's.
+  void PrepareFor(int level);
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -29,6 +32,8 @@ class MergeSceneController : public Component {
   Object& secondFlowerPlace_;
   Object& newFlowerPlace_;
   Object& flash_;
+  /// Hidden copies of the next level-up's flowers, at the size that the cut-scene shows them.
+  Object& upcoming_;
   ParticleSystem& particleSpawn_;
   Animator& animator_;
 };

@@ -9,7 +9,8 @@
 
 namespace pg {
 
-/// A few threads that take jobs in order. Jobs that have not begun when the pool ends are dropped.
+/// A few threads that take jobs in order, those that are wanted now before those done ahead. Jobs that have not begun
+/// when the pool ends are dropped.
 class WorkerPool {
  public:
   explicit WorkerPool(unsigned count) {
@@ -17,11 +18,11 @@ class WorkerPool {
   }
 
   template <class Function>
-  auto Submit(Function function) {
+  auto Submit(Function function, bool ahead = false) {
     auto job = std::make_shared<std::packaged_task<decltype(function())()>>(std::move(function));
     auto result = job->get_future();
     const std::lock_guard lock(mutex_);
-    jobs_.emplace_back([job] { (*job)(); });
+    (ahead ? later_ : jobs_).emplace_back([job] { (*job)(); });
     wake_.notify_one();
     return result;
   }
@@ -29,9 +30,10 @@ class WorkerPool {
  private:
   void Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
-    while (wake_.wait(lock, stop, [this] { return !jobs_.empty(); }) && !stop.stop_requested()) {
-      const auto job = std::move(jobs_.front());
-      jobs_.pop_front();
+    while (wake_.wait(lock, stop, [this] { return !jobs_.empty() || !later_.empty(); }) && !stop.stop_requested()) {
+      auto& queue = jobs_.empty() ? later_ : jobs_;
+      const auto job = std::move(queue.front());
+      queue.pop_front();
       lock.unlock();
       job();
       lock.lock();
@@ -41,6 +43,7 @@ class WorkerPool {
   std::mutex mutex_;
   std::condition_variable_any wake_;
   std::deque<std::function<void()>> jobs_;
+  std::deque<std::function<void()>> later_;
   std::vector<std::jthread> threads_;
 };
 

@@ -41,6 +41,41 @@ Rect FilledShare(const Paint& paint) {
 
 }  // namespace
 
+Renderer::Renderer(SDL_Renderer* renderer) : sdl_(renderer), textures_(renderer) { WarmUp(); }
+
+void Renderer::WarmUp() {
+  // A graphics driver prepares each way of drawing when it is first asked for it, which may take a frame's time. Asking
+  // for all of them now spares the frame that first shows a shade or a turned picture.
+  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture(
+      SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 2, 2), SDL_DestroyTexture);
+  const std::uint32_t pixels[4] = {0x80FFFFFF, 0x80FFFFFF, 0x80FFFFFF, 0x80FFFFFF};
+  SDL_UpdateTexture(texture.get(), nullptr, pixels, 8);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  const SDL_Rect clip{0, 0, 4, 4};
+  SDL_RenderSetClipRect(sdl_, &clip);
+  const SDL_FRect target{0, 0, 3, 3};
+  const SDL_Rect area{0, 0, 3, 3};
+  for (const SDL_BlendMode mode : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
+    SDL_SetRenderDrawBlendMode(sdl_, mode);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0x80);
+    SDL_RenderFillRect(sdl_, &area);
+    SDL_SetTextureBlendMode(texture.get(), mode);
+    for (const Uint8 mod : {Uint8{0xFF}, Uint8{0x80}}) {
+      SDL_SetTextureColorMod(texture.get(), mod, mod, mod);
+      SDL_SetTextureAlphaMod(texture.get(), mod);
+      SDL_RenderCopyExF(sdl_, texture.get(), nullptr, &target, 0, nullptr, SDL_FLIP_NONE);
+      SDL_RenderCopyExF(sdl_, texture.get(), nullptr, &target, 10, nullptr, SDL_FLIP_HORIZONTAL);
+    }
+  }
+  const SDL_Vertex fan[] = {{{0, 0}, {255, 255, 255, 128}, {0, 0}},
+                            {{3, 0}, {255, 255, 255, 128}, {1, 0}},
+                            {{0, 3}, {255, 255, 255, 128}, {0, 1}}};
+  SDL_RenderGeometry(sdl_, texture.get(), fan, 3, nullptr, 0);
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  SDL_RenderClear(sdl_);
+  SDL_RenderFlush(sdl_);
+}
+
 void Renderer::DrawFrame() {
   FitView();
   Stage::Get().Place(placements_);
@@ -52,6 +87,15 @@ void Renderer::DrawFrame() {
       if (graphic->running()) graphic->Draw(*this, placement);
     }
   }
+  // What is kept ready comes after, so that what shows now is made first. Its components do not run while it is
+  // hidden, but their graphics draw all the same.
+  Stage::Get().PlaceKeptReady(keptReady_);
+  rehearsing_ = true;
+  uploadsAhead_ = 0;
+  for (const Placement& placement : keptReady_) {
+    for (const Graphic* graphic : placement.object->graphics()) graphic->Draw(*this, placement);
+  }
+  rehearsing_ = false;
 
   SDL_RenderSetClipRect(sdl_, nullptr);
   clip_ = {};
@@ -81,11 +125,25 @@ float Renderer::RasterScale(const Placement& placement) const {
 }
 
 void Renderer::DrawSprite(const Sprite& sprite, const Rect& rect, const Placement& placement, const Paint& paint) {
-  if (rect.empty() || placement.transform.Bounds(rect).Intersection(placement.clip).empty()) return;
+  if (rect.empty()) return;
+  if (rehearsing_) {
+    TextureCache::Entry& entry =
+        textures_.ForSprite(sprite, rect.size(), RasterScale(placement), paint.grayscale, true);
+    if (entry.pending.valid() && uploadsAhead_ < kTexturesAheadPerFrame && textures_.Finish(entry, false)) {
+      ++uploadsAhead_;
+    }
+    return;
+  }
+  if (placement.transform.Bounds(rect).Intersection(placement.clip).empty()) return;
   Record(&textures_.ForSprite(sprite, rect.size(), RasterScale(placement), paint.grayscale), rect, placement, paint);
 }
 
 void Renderer::DrawLabel(const Label& label, const Placement& placement) {
+  if (rehearsing_) {
+    TextureCache::Entry* finished = textures_.PrepareLabel(label, RasterScale(placement));
+    if (finished && uploadsAhead_ < kTexturesAheadPerFrame && textures_.Finish(*finished, false)) ++uploadsAhead_;
+    return;
+  }
   // Text without a box has no known extent before it is laid out.
   const Rect box = label.object().rect();
   const Rect reach =
@@ -101,7 +159,7 @@ void Renderer::DrawLabel(const Label& label, const Placement& placement) {
 }
 
 void Renderer::FillRect(const Rect& rect, const Placement& placement, Color color) {
-  Record(nullptr, rect, placement, {color});
+  if (!rehearsing_) Record(nullptr, rect, placement, {color});
 }
 
 void Renderer::Record(TextureCache::Entry* entry, const Rect& rect, const Placement& placement, Paint paint) {
@@ -127,26 +185,33 @@ void Renderer::Execute(const Command& command) {
     return;
   }
 
-  if (command.entry->pending.valid()) {
+  TextureCache::Entry* entry = command.entry;
+  if (entry->pending.valid()) {
     const bool canWait = IsBarelySeen(color.a, Magnification(command.transform) / view_.scale.x);
     if (canWait && ++texturesAhead_ > kTexturesAheadPerFrame) return;
-    if (!textures_.Finish(*command.entry, !canWait)) return;
+    if (!textures_.Finish(*entry, false)) {
+      // A picture that grows or shrinks shows its texture of another size until the new one is made.
+      if (TextureCache::Entry* standIn = textures_.StandIn(*entry)) {
+        entry = standIn;
+      } else if (canWait || !textures_.Finish(*entry, true)) {
+        return;
+      }
+    }
   }
-  SDL_Texture* texture = command.entry->texture.get();
-  const bool solid = command.entry->opaque && color.a >= 1 && command.transform.rotation == 0;
+  SDL_Texture* texture = entry->texture.get();
+  const bool solid = entry->opaque && color.a >= 1 && command.transform.rotation == 0;
   SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
   SDL_SetTextureAlphaMod(texture, Byte(color.a));
   const FillMode mode = command.paint.fillMode;
   if (command.paint.fill < 1 && (mode == FillMode::Clockwise || mode == FillMode::Anticlockwise)) {
-    CopySector(command);
+    CopySector(command, *entry);
   } else {
-    CopyStraight(command);
+    CopyStraight(command, *entry);
   }
 }
 
-void Renderer::CopyStraight(const Command& command) {
-  const TextureCache::Entry& entry = *command.entry;
+void Renderer::CopyStraight(const Command& command, const TextureCache::Entry& entry) {
   const Transform& transform = command.transform;
   const Vec2 pixels{entry.width, entry.height};
   const Rect share = FilledShare(command.paint);
@@ -170,7 +235,7 @@ void Renderer::CopyStraight(const Command& command) {
                     static_cast<SDL_RendererFlip>(flip));
 }
 
-void Renderer::CopySector(const Command& command) {
+void Renderer::CopySector(const Command& command, const TextureCache::Entry& entry) {
   const Color color = command.paint.color;
   const auto vertex = [&](Vec2 share) {
     const Vec2 at = command.transform.Apply(command.rect.min + command.rect.size() * share);
@@ -188,7 +253,7 @@ void Renderer::CopySector(const Command& command) {
   for (float from = 0; from < end; from += kStep) {
     fan.insert(fan.end(), {vertex(Vec2::All(0.5f)), rim(from), rim(std::min(from + kStep, end))});
   }
-  SDL_RenderGeometry(sdl_, command.entry->texture.get(), fan.data(), static_cast<int>(fan.size()), nullptr, 0);
+  SDL_RenderGeometry(sdl_, entry.texture.get(), fan.data(), static_cast<int>(fan.size()), nullptr, 0);
 }
 
 }  // namespace pg

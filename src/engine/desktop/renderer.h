@@ -10,7 +10,7 @@ namespace pg {
 /// Draws the stage with an SDL renderer, letterboxed into its output.
 class Renderer final : private Painter {
  public:
-  explicit Renderer(SDL_Renderer* renderer) : sdl_(renderer), textures_(renderer) {}
+  explicit Renderer(SDL_Renderer* renderer);
 
   void DrawFrame();
   /// From a pixel of the last frame's output.
@@ -33,19 +33,24 @@ class Renderer final : private Painter {
   void DrawLabel(const Label& label, const Placement& placement) override;
   void FillRect(const Rect& rect, const Placement& placement, Color color) override;
 
+  void WarmUp();
   void FitView();
   float RasterScale(const Placement& placement) const;
   void Record(TextureCache::Entry* entry, const Rect& rect, const Placement& placement, Paint paint);
   void Execute(const Command& command);
-  void CopyStraight(const Command& command);
-  void CopySector(const Command& command);
+  void CopyStraight(const Command& command, const TextureCache::Entry& entry);
+  void CopySector(const Command& command, const TextureCache::Entry& entry);
 
   SDL_Renderer* sdl_;
   TextureCache textures_;
   Transform view_;
   Rect clip_;
   int texturesAhead_ = 0;
+  /// Drawing a hidden object that is kept ready, which makes its textures and shows nothing.
+  bool rehearsing_ = false;
+  int uploadsAhead_ = 0;
   std::vector<Placement> placements_;
+  std::vector<Placement> keptReady_;
   std::vector<Command> commands_;
 };
 

@@ -11,7 +11,8 @@
 
 namespace pg {
 
-/// Keeps the textures of the sprites and labels drawn lately. Sprites are rasterised side by side on other threads.
+/// Keeps the textures of the sprites and labels drawn lately. Sprites are rasterised side by side on other threads, and
+/// so are the labels that are made ahead of being shown.
 class TextureCache {
  public:
   struct Entry {
@@ -22,6 +23,8 @@ class TextureCache {
     bool opaque = false;
     /// A sprite's pixels while they are being made.
     std::future<Bitmap> pending;
+    /// A label's, when it is made ahead; `rect` is set with them.
+    std::future<TextBitmap> pendingText;
     /// Where a label's pixels lie in its coordinates.
     Rect rect;
     std::int64_t usedInFrame = 0;
@@ -30,12 +33,19 @@ class TextureCache {
   explicit TextureCache(SDL_Renderer* renderer);
 
   // An entry stays valid until `EndFrame`.
-  Entry& ForSprite(const Sprite& sprite, Vec2 size, float scale, bool grayscale);
+  /// `ahead` when it is not shown yet, so that its pixels come after those that are.
+  Entry& ForSprite(const Sprite& sprite, Vec2 size, float scale, bool grayscale, bool ahead = false);
   Entry& ForLabel(const Label& label, float scale);
   /// Whether `ForLabel` would find its texture ready.
   bool Holds(const Label& label, float scale) const;
   /// Turns finished pixels into a texture. False when they are not finished and `wait` is false.
   bool Finish(Entry& entry, bool wait);
+  /// A finished texture of the same picture at another size, to stand in while the entry's pixels are being made.
+  Entry* StandIn(const Entry& entry);
+
+  /// Starts making a label's texture on another thread, unless it is made or being made; it is kept as if drawn.
+  /// Returns the entry while its pixels are ready but not yet a texture.
+  Entry* PrepareLabel(const Label& label, float scale);
 
   /// Drops the textures that have gone unused the longest once they take more than `budgetBytes`.
   void EndFrame(std::size_t budgetBytes);
@@ -47,6 +57,11 @@ class TextureCache {
     int width, height;
     bool grayscale;
     bool operator==(const SpriteKey&) const = default;
+  };
+  struct SpriteEntry : Entry {
+    SpriteKey key;
+    /// A nine-slice keeps its borders only at the size it was made for.
+    bool stretches = true;
   };
   struct SpriteKeyHash {
     std::size_t operator()(const SpriteKey& key) const { return key.id + key.width * 8191u + key.height; }
@@ -64,7 +79,7 @@ class TextureCache {
   void Upload(Entry& entry, const Bitmap& bitmap);
 
   SDL_Renderer* renderer_;
-  std::unordered_map<SpriteKey, Entry, SpriteKeyHash> sprites_;
+  std::unordered_map<SpriteKey, SpriteEntry, SpriteKeyHash> sprites_;
   /// The address is only a key: an entry is checked against the label's content before each use.
   std::unordered_map<const Label*, LabelEntry> labels_;
   std::int64_t frame_ = 0;

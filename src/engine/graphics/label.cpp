@@ -82,7 +82,8 @@ void KeepPhrasesWhole(std::string_view plain, PangoAttrList* attributes) {
   }
 }
 
-/// One context for each direction, as changing a context's direction throws its caches away.
+/// One context for each direction, as changing a context's direction throws its caches away, and for each thread, as
+/// labels are also made ahead on other threads.
 PangoContext* Context(bool rightToLeft) {
   const auto make = [](PangoDirection direction) {
     GObjectPtr<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
@@ -97,7 +98,7 @@ PangoContext* Context(bool rightToLeft) {
     pango_context_set_base_dir(context.get(), direction);
     return context;
   };
-  static const GObjectPtr<PangoContext> contexts[] = {make(PANGO_DIRECTION_LTR), make(PANGO_DIRECTION_RTL)};
+  thread_local const GObjectPtr<PangoContext> contexts[] = {make(PANGO_DIRECTION_LTR), make(PANGO_DIRECTION_RTL)};
   return contexts[rightToLeft].get();
 }
 

@@ -33,6 +33,14 @@ void Stage::Place(std::vector<Placement>& placements) const {
   std::ranges::stable_sort(placements, {}, &Placement::order);
 }
 
+void Stage::PlaceKeptReady(std::vector<Placement>& placements) {
+  placements.clear();
+  std::erase_if(keptReady_, [](const Handle<Object>& kept) { return !kept || kept->doomed(); });
+  for (const Handle<Object>& kept : keptReady_) {
+    if (!kept->visible()) PlaceTree(*kept, {.clip = kEverywhere}, placements);
+  }
+}
+
 void Stage::EndBuild() {
   if (--buildDepth_ > 0) return;
   const Components batch = std::exchange(toEnable_, {});

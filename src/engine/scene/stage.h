@@ -28,6 +28,11 @@ class Stage {
 
   /// Every visible object, from the back of the drawing order to the front.
   void Place(std::vector<Placement>& placements) const;
+  /// Has the pictures and texts of a hidden object made ahead, so that the frame that shows it has nothing to make.
+  /// What it shows may change while it is hidden; it is made again.
+  void KeepReady(Object& object) { keptReady_.emplace_back(&object); }
+  /// What would show of each hidden object kept ready, were it shown, in no order.
+  void PlaceKeptReady(std::vector<Placement>& placements);
 
   /// While there is an overlay, nothing outside it is updated or given input.
   const Object* overlay() const { return overlay_ && overlay_->visible() ? overlay_.get() : nullptr; }
@@ -68,6 +73,7 @@ class Stage {
   Components toStart_;
   Components updating_;
   std::vector<Handle<Object>> doomed_;
+  std::vector<Handle<Object>> keptReady_;
 };
 
 /// The first `T` in the loaded scenes or among the persistent objects, hidden or not. It walks the whole tree, so keep

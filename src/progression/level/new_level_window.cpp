@@ -53,6 +53,7 @@ NewLevelWindow::NewLevelWindow() {
   ui::Text(*reward_, "amount", "", {}, {440, 100}, ui::kAmount.Sized(70));
   ui::TextButton(panel, "okBtn", "new_level_ok", {0, 574}).clicked.Connect(this, &NewLevelWindow::OkBtnListener);
   ui::Confetti(object(), {0, -500});
+  Stage::Get().KeepReady(object());
 }
 
 void NewLevelWindow::BuildGains(Object& panel) {
@@ -66,9 +67,14 @@ void NewLevelWindow::BuildGains(Object& panel) {
   mechanicPanel_ = &AddGain(*mechanicsPanel_, "mechanicPanel", {}, "new_level_mechanic");
 }
 
-void NewLevelWindow::SpawnNewLevelWindow(int level) {
+void NewLevelWindow::PrepareFor(int level) {
+  if (object().active()) return;
   flowerIcon_->sprite = FlowersPrefabAndSprites::FlowerSprite(level);
   levelEarnedText_->text = std::to_string(level);
+}
+
+void NewLevelWindow::SpawnNewLevelWindow(int level) {
+  PrepareFor(level);
   giftProgress_->UnblockStone();
   ShowReward(ShowGains(level));
   object().Show();

@@ -12,6 +12,8 @@ class NewLevelWindow : public Component {
   NewLevelWindow();
 
   void SpawnNewLevelWindow(int level);
+  /// Fills the hidden window with what the given level will show, so that its pictures and texts are made ahead.
+  void PrepareFor(int level);
   /// Closes the window, whether by a button or by the back key.
   void OkBtnListener();
 
