@@ -1,10 +1,20 @@
 #include "frame/asset_loader_system.h"
+#include "garden/flower/flowers_prefab_and_sprites.h"
 #include "garden/game_events.h"
 #include "garden/garden_fixture.h"
 #include "progression/level/level_player_system.h"
 
 namespace pg {
 namespace {
+
+/// The first object of the name at any depth, hidden or not.
+const Object* Named(const Object& top, std::string_view name) {
+  if (top.name == name) return &top;
+  for (const Object* child : top.children()) {
+    if (const Object* found = Named(*child, name)) return found;
+  }
+  return nullptr;
+}
 
 class LevelTest : public GardenTest {
  protected:
@@ -78,6 +88,31 @@ TEST_F(LevelTest, AFlowerThatLoadsTooLateForTheCutSceneNeverAppears) {
   LevelController::InvokeChangeHighestLevel(6);
   session.Wait(7);
   EXPECT_THAT(session.Find("windows")->Find("MergeScene/firstFlowerPlace")->children(), testing::IsEmpty());
+}
+
+TEST_F(LevelTest, TheNextLevelUpIsMadeAheadAndTheLastMakesNone) {
+  const auto upcoming = [this] {
+    std::vector<Sprite> flowers;
+    for (const Object* flower : session.Find("windows")->Find("MergeScene/upcoming")->children()) {
+      flowers.push_back(flower->Get<Image>()->sprite);
+    }
+    return flowers;
+  };
+  const auto flower = FlowersPrefabAndSprites::FlowerSprite;
+  for (const int level : {7, 159}) {
+    SCOPED_TRACE(level);
+    Start({.level = level, .beds = {level, level}});
+    EXPECT_THAT(upcoming(), testing::ElementsAre(flower(level), flower(level + 1)));
+    Do("drag beds/0 beds/1\nuntil NewLevelWindow/okBtn\nwait 0.7\nback\nwait 1.5");
+    const Object& window = *session.Find("windows")->Find("NewLevelWindow");
+    if (level + 1 < Limits::kFlowerLevels) {
+      EXPECT_THAT(upcoming(), testing::ElementsAre(flower(level + 1), flower(level + 2)));
+      EXPECT_EQ(Named(window, "levelEarnedText")->Get<Label>()->text, std::to_string(level + 2));
+      EXPECT_EQ(Named(window, "flowerIcon")->Get<Image>()->sprite, flower(level + 2));
+    } else {
+      EXPECT_THAT(upcoming(), testing::IsEmpty());
+    }
+  }
 }
 
 TEST_F(LevelTest, TheBarCountsFlowersButNotBoxes) {

@@ -116,6 +116,7 @@ void NewLevelWindow::OkBtnListener() {
   const int level = LevelController::HighestFlowerLevel();
   const Vec2 rewardAt = reward_->CanvasPosition();
   object().Hide();
+  PrepareFor(level + 1);
   RateUsSystem::instance->SpawnRateUsWindow(level);
   if (LevelUpRewardController::CheckHugeGiftProgress()) {
     CrystalFlyAnimController::instance->ShowHardCoinAnimationWithoutAddingIncome(rewardAt);
