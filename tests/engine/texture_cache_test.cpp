@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "engine/desktop/offscreen.h"
+#include "engine/desktop/texture_cache.h"
+#include "engine/engine.h"
+
+namespace pg {
+namespace {
+
+constexpr std::uint32_t kRed = 0xFF0000, kWhite = 0xFFFFFF;
+
+Sprite Square(const std::string& name, const std::string& attributes = "") {
+  return Sprite::FromSvg(name, fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" {}>
+    <rect width="100" height="100" fill="#ff0000"/></svg>)",
+                                           attributes));
+}
+
+class TextureCacheTest : public testing::Test {
+ protected:
+  Engine engine;
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
+      SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface};
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> sdl{SDL_CreateSoftwareRenderer(surface.get()),
+                                                                    SDL_DestroyRenderer};
+  TextureCache cache{sdl.get()};
+};
+
+TEST_F(TextureCacheTest, ALabelMadeAheadIsTheOneShownAndAChangedTextIsMadeAgain) {
+  Label& label = Stage::Get().root().AddChild("label", {}, {400, 80}).Add<Label>("Hello");
+  for (const std::string text : {"Hello", "Bonjour tout le monde"}) {
+    SCOPED_TRACE(text);
+    label.text = text;
+    EXPECT_FALSE(cache.Holds(label, 1));
+    EXPECT_EQ(cache.PrepareLabel(label, 1), nullptr);
+    TextureCache::Entry* made = nullptr;
+    while (!made) made = cache.PrepareLabel(label, 1);
+    EXPECT_TRUE(cache.Holds(label, 1));
+
+    const TextBitmap expected = RasterizeText(text, label.style, label.color, label.object().rect(), 1);
+    const TextureCache::Entry& shown = cache.ForLabel(label, 1);
+    EXPECT_EQ(&shown, made);
+    EXPECT_EQ(shown.rect, expected.rect);
+    EXPECT_EQ(std::pair(shown.width, shown.height), std::pair(expected.bitmap.width, expected.bitmap.height));
+    EXPECT_TRUE(shown.texture);
+  }
+  // Another scale, as after the window has been resized, is another texture.
+  EXPECT_FALSE(cache.Holds(label, 2));
+}
+
+TEST_F(TextureCacheTest, OnlyAFinishedTextureOfThePictureItselfStandsIn) {
+  const Sprite square = Square("square");
+  TextureCache::Entry& small = cache.ForSprite(square, {100, 100}, 0.5f, false);
+  cache.Finish(small, true);
+  const struct {
+    const char* what;
+    Sprite sprite;
+    bool grayscale;
+    bool standsIn;
+  } cases[] = {
+      {"the same picture", square, false, true},
+      {"its grey variant", square, true, false},
+      {"another picture", Square("other"), false, false},
+      {"a nine-slice, whose borders would stretch", Square("panel", R"(data-slice="10 10 10 10")"), false, false},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    if (each.sprite.slices()) cache.Finish(cache.ForSprite(each.sprite, {100, 100}, 0.5f, false), true);
+    TextureCache::Entry& large = cache.ForSprite(each.sprite, {100, 100}, 2, each.grayscale);
+    EXPECT_EQ(cache.StandIn(large), each.standsIn ? &small : nullptr);
+    cache.Finish(large, true);
+  }
+}
+
+TEST(WorkerPoolTest, WorkWantedNowGoesBeforeWorkDoneAhead) {
+  WorkerPool pool(1);
+  std::promise<void> release;
+  std::vector<std::string> order;
+  auto busy = pool.Submit([opened = release.get_future().share()] { opened.wait(); });
+  auto ahead = pool.Submit([&] { order.push_back("ahead"); }, true);
+  auto now = pool.Submit([&] { order.push_back("now"); });
+  release.set_value();
+  ahead.wait();
+  now.wait();
+  EXPECT_THAT(order, testing::ElementsAre("now", "ahead"));
+}
+
+TEST(KeptReadyTest, AHiddenObjectKeptReadyShowsNothingUntilShown) {
+  Engine engine;
+  Offscreen screen{540, 960};
+  Object& root = Stage::Get().root().AddChild("Test", {}, kCanvasSize);
+  root.Add<Shade>(Color{});
+  Object& window = root.AddChild("window", {}, {100, 100});
+  window.Add<Image>(Square("window"));
+  window.AddChild("title", {0, 200}, {400, 80}).Add<Label>("Title");
+  window.Hide();
+  Stage::Get().KeepReady(window);
+  for (int frame = 0; frame < 3; ++frame) {
+    screen.Draw();
+    EXPECT_EQ(screen.PixelAt(270, 480), kWhite);
+  }
+  window.Show();
+  screen.Draw();
+  EXPECT_EQ(screen.PixelAt(270, 480), kRed);
+  Destroy(window);
+  engine.Step();
+  screen.Draw();
+  EXPECT_EQ(screen.PixelAt(270, 480), kWhite);
+}
+
+}  // namespace
+}  // namespace pg
