@@ -45,6 +45,15 @@ TEST_F(TextureCacheTest, ALabelMadeAheadIsTheOneShownAndAChangedTextIsMadeAgain)
   }
   // Another scale, as after the window has been resized, is another texture.
   EXPECT_FALSE(cache.Holds(label, 2));
+
+  // A text that changes while its old one is being made ahead shows the new one, then and later.
+  label.text = "Hi";
+  cache.PrepareLabel(label, 1);
+  label.text = "A much longer line";
+  const Rect expected = RasterizeText(label.text, label.style, label.color, label.object().rect(), 1).rect;
+  EXPECT_EQ(cache.ForLabel(label, 1).rect, expected);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(cache.ForLabel(label, 1).rect, expected);
 }
 
 TEST_F(TextureCacheTest, OnlyAFinishedTextureOfThePictureItselfStandsIn) {
