@@ -36,6 +36,7 @@ MergeSceneController::MergeSceneController(NewLevelWindow& newLevelPanel)
   animator_.realTime = particleSpawn_.settings.realTime = true;
   animator_.Add({.name = "Play", .length = kSeconds, .pose = [this](float t) { Pose(t); }});
   upcoming_.Hide();
+  Stage::Get().KeepReady(object());
   Stage::Get().KeepReady(upcoming_);
   PrepareFor(LevelController::HighestFlowerLevel() + 1);
 }

@@ -51,10 +51,12 @@ void Renderer::WarmUp() {
   const std::uint32_t pixels[4] = {0x80FFFFFF, 0x80FFFFFF, 0x80FFFFFF, 0x80FFFFFF};
   SDL_UpdateTexture(texture.get(), nullptr, pixels, 8);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  const SDL_Rect clip{0, 0, 4, 4};
+  // Large enough to cover whole tiles of a renderer that draws in tiles, which are drawn another way than their edges.
+  constexpr int kSize = 256;
+  const SDL_Rect clip{0, 0, kSize, kSize};
   SDL_RenderSetClipRect(sdl_, &clip);
-  const SDL_FRect target{0, 0, 3, 3};
-  const SDL_Rect area{0, 0, 3, 3};
+  const SDL_FRect target{0, 0, kSize, kSize};
+  const SDL_Rect area{0, 0, kSize, kSize};
   for (const SDL_BlendMode mode : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
     SDL_SetRenderDrawBlendMode(sdl_, mode);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0x80);
@@ -68,8 +70,8 @@ void Renderer::WarmUp() {
     }
   }
   const SDL_Vertex fan[] = {{{0, 0}, {255, 255, 255, 128}, {0, 0}},
-                            {{3, 0}, {255, 255, 255, 128}, {1, 0}},
-                            {{0, 3}, {255, 255, 255, 128}, {0, 1}}};
+                            {{kSize, 0}, {255, 255, 255, 128}, {1, 0}},
+                            {{0, kSize}, {255, 255, 255, 128}, {0, 1}}};
   SDL_RenderGeometry(sdl_, texture.get(), fan, 3, nullptr, 0);
   SDL_RenderSetClipRect(sdl_, nullptr);
   SDL_RenderClear(sdl_);

@@ -32,6 +32,7 @@ class Renderer final : private Painter {
   void DrawSprite(const Sprite& sprite, const Rect& rect, const Placement& placement, const Paint& paint) override;
   void DrawLabel(const Label& label, const Placement& placement) override;
   void FillRect(const Rect& rect, const Placement& placement, Color color) override;
+  bool Rehearsing() const override { return rehearsing_; }
 
   void WarmUp();
   void FitView();

@@ -23,6 +23,9 @@ class Painter {
   virtual void DrawSprite(const Sprite& sprite, const Rect& rect, const Placement& placement, const Paint& paint) = 0;
   virtual void DrawLabel(const Label& label, const Placement& placement) = 0;
   virtual void FillRect(const Rect& rect, const Placement& placement, Color color) = 0;
+  /// Drawing what is kept ready while hidden, which shows nothing: a graphic whose content comes and goes draws all
+  /// that it may show.
+  virtual bool Rehearsing() const { return false; }
 
  protected:
   ~Painter() = default;

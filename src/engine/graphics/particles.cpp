@@ -58,12 +58,22 @@ void ParticleSystem::OnDisable() {
   emitting_ = false;
 }
 
+Rect ParticleSystem::RectOf(const Sprite& sprite) const {
+  // All are drawn from one rectangle and scaled down, so that they share a texture.
+  return Rect::Around({}, sprite.size() * (settings.size.max / sprite.size().x));
+}
+
 void ParticleSystem::Draw(Painter& painter, const Placement& placement) const {
+  if (painter.Rehearsing()) {
+    for (const Sprite& sprite : settings.sprites) {
+      if (sprite) painter.DrawSprite(sprite, RectOf(sprite), placement, {color});
+    }
+    return;
+  }
   for (const Particle& particle : particles_) {
-    // All are drawn from one rectangle and scaled down, so that they share a texture.
     const Sprite& sprite = settings.sprites[particle.sprite];
     if (!sprite) continue;
-    const Rect rect = Rect::Around({}, sprite.size() * (settings.size.max / sprite.size().x));
+    const Rect rect = RectOf(sprite);
     const float t = particle.age / particle.life;
     const float scale = particle.size / settings.size.max * Lerp(1, settings.endScale, t);
     Placement own = placement;

@@ -67,6 +67,7 @@ class ParticleSystem : public Graphic {
   };
 
   void Emit();
+  Rect RectOf(const Sprite& sprite) const;
 
   std::vector<Particle> particles_;
   float owed_ = 0;

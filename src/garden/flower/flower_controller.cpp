@@ -29,7 +29,7 @@ constexpr float kFloatSeconds = 0.95f;
 constexpr int kSwayLayer = 1;
 
 Object& AddPlant(Object& body, int level, Sprite picture) {
-  const float size = Lerp(kSeedlingSize, kGrownSize, std::min(static_cast<float>(level) / kGrownLevel, 1.0f));
+  const float size = FlowerController::PlantSize(level);
   Object& plant = ui::Picture(body, "plant", std::move(picture), {}, Vec2::All(size)).object();
   plant.pivot = {0.5, static_cast<float>(kItemFootY) / kItemArtSize};
   return plant;
@@ -57,6 +57,10 @@ void FloatCoins(Object& holder, double amount, Vec2 drift, Ease ease, const ui::
 }
 
 }  // namespace
+
+float FlowerController::PlantSize(int level) {
+  return Lerp(kSeedlingSize, kGrownSize, std::min(static_cast<float>(level) / kGrownLevel, 1.0f));
+}
 
 FlowerController::FlowerController(int level, Sprite picture)
     : currentLevel(level),

@@ -10,6 +10,8 @@ class FlowerStorage;
 class FlowerController : public Component {
  public:
   FlowerController(int level, Sprite picture);
+  /// The side of a flower's picture on the board.
+  static float PlantSize(int level);
 
   /// Frees the slot that it stood in.
   void SetCurrentStorage(FlowerStorage& newStorage);

@@ -2,8 +2,12 @@
 
 #include "frame/asset_loader_system.h"
 #include "frame/items/item_art.h"
+#include "frame/kit/kit.h"
 #include "garden/board/slot_groups.h"
+#include "garden/flower/flower_controller.h"
+#include "garden/scene/effects.h"
 #include "progression/level/level_controller.h"
+#include "progression/level/level_player_system.h"
 
 namespace pg {
 namespace {
@@ -20,6 +24,30 @@ Task<Sprite> FlowersPrefabAndSprites::GetFlowerPrefab(int index) {
 }
 
 Sprite FlowersPrefabAndSprites::FlowerSprite(int level) { return ItemSprite(ItemKind::Flower, level); }
+
+void FlowersPrefabAndSprites::OnEnable() {
+  Listen(LevelPlayerSystem::ChangeLevelProgress, &FlowersPrefabAndSprites::PrepareMerges);
+}
+
+void FlowersPrefabAndSprites::PrepareMerges() {
+  std::vector<int> levels = FlowerbedsController::instance->CheckAllLevelsInFlowerbeds();
+  std::ranges::copy(FlowerPotsController::instance->CheckAllLevelsInFlowerPots(), std::back_inserter(levels));
+  std::erase_if(levels, [](int level) { return level < 1 || level >= Limits::kFlowerLevels; });
+  std::ranges::sort(levels);
+  levels.erase(std::ranges::unique(levels).begin(), levels.end());
+  if (mergesAhead_ && levels == levelsAhead_) return;
+  levelsAhead_ = levels;
+
+  if (mergesAhead_) Destroy(*mergesAhead_);
+  mergesAhead_ = &object().AddChild("mergesAhead");
+  mergesAhead_->Hide();
+  Stage::Get().KeepReady(*mergesAhead_);
+  KeepMergeBurstReady(*mergesAhead_);
+  for (const int level : levels) {
+    const float size = FlowerController::PlantSize(level + 1);
+    ui::Picture(*mergesAhead_, "flower", FlowerSprite(level + 1), {}, Vec2::All(size));
+  }
+}
 
 void FlowersPrefabAndSprites::OnStart() {
   Every(kReleaseSeconds, kReleaseSeconds,

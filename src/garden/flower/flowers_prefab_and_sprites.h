@@ -4,7 +4,8 @@
 
 namespace pg {
 
-/// Hands out the flowers' pictures, and releases those of low levels that the board has left behind.
+/// Hands out the flowers' pictures, has those that the next merges bring made ahead, and releases those of low levels
+/// that the board has left behind.
 class FlowersPrefabAndSprites : public Singleton<FlowersPrefabAndSprites> {
  public:
   /// The picture of level `index` + 1 from the asset cache; empty if it cannot be loaded.
@@ -18,7 +19,15 @@ class FlowersPrefabAndSprites : public Singleton<FlowersPrefabAndSprites> {
   static void DeleteLinksOnFlowersInArray(int minValue, int maxValue);
 
  protected:
+  void OnEnable() override;
   void OnStart() override;
+
+ private:
+  /// Keeps ready the burst of a merge and the flower of the level above each on the board.
+  void PrepareMerges();
+
+  Object* mergesAhead_ = nullptr;
+  std::vector<int> levelsAhead_;
 };
 
 }  // namespace pg

@@ -16,6 +16,13 @@ Object& AddEffect(Object& slot, Vec2 at, ParticleSettings settings) {
   return effect;
 }
 
+void AddMergeFlashes(Object& effect) {
+  for (const char* picture : {"ui/glow", "ui/ring"}) {
+    Object& flash = effect.AddChild("flash", {}, {260, 260});
+    flash.Add<Image>(picture).color = Color::Hex(0xFFFBEA);
+  }
+}
+
 }  // namespace
 
 ParticleSettings PetalBurst(float power) {
@@ -34,13 +41,18 @@ ParticleSettings PetalBurst(float power) {
 
 void PlayMergeBurst(Object& slot, Vec2 at) {
   Object& effect = AddEffect(slot, at, PetalBurst(kMergePower));
-  for (const char* picture : {"ui/glow", "ui/ring"}) {
-    Object& flash = effect.AddChild("flash", {}, {260, 260});
-    flash.Add<Image>(picture).color = Color::Hex(0xFFFBEA);
-    flash.scale = Vec2::All(0.3f);
-    ScaleTo(flash, 1.15f, 0.4f).With(Ease::OutCubic);
-    FadeTo(flash, 0, 0.4f).With(Ease::InQuad);
+  AddMergeFlashes(effect);
+  for (Object* flash : effect.children()) {
+    flash->scale = Vec2::All(0.3f);
+    ScaleTo(*flash, 1.15f, 0.4f).With(Ease::OutCubic);
+    FadeTo(*flash, 0, 0.4f).With(Ease::InQuad);
   }
+}
+
+void KeepMergeBurstReady(Object& parent) {
+  Object& effect = parent.AddChild("mergeBurst");
+  effect.Add<ParticleSystem>(PetalBurst(kMergePower));
+  AddMergeFlashes(effect);
 }
 
 void PlayPuff(Object& slot) {

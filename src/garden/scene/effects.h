@@ -10,5 +10,7 @@ ParticleSettings PetalBurst(float power);
 // One-off effects on a slot, which clear themselves away.
 void PlayMergeBurst(Object& slot, Vec2 at);
 void PlayPuff(Object& slot);
+/// A hidden merge burst under `parent`, whose pictures are thus made ahead of the first merge.
+void KeepMergeBurstReady(Object& parent);
 
 }  // namespace pg

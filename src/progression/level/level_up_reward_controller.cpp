@@ -42,7 +42,8 @@ constexpr GiftCycle kShortCycle{1, 4, 5};
 constexpr GiftCycle kLongCycle{49, 5, 7};
 
 int Level() { return LevelController::HighestFlowerLevel(); }
-const GiftCycle& Cycle() { return Level() < kLongCycle.firstLevel ? kShortCycle : kLongCycle; }
+const GiftCycle& Cycle(int level = Level()) { return level < kLongCycle.firstLevel ? kShortCycle : kLongCycle; }
+int PlaceInCycle(int level) { return (level - Cycle(level).firstLevel) % Cycle(level).length + 1; }
 
 bool LevelOpensOne(std::span<const Opening> openings, int open) {
   const auto opening = std::ranges::find(openings, Level(), &Opening::level);
@@ -63,14 +64,20 @@ int CountAtLevel(std::span<const Opening> openings, int level) {
 
 int LevelUpRewardController::MaxCountForHugeReward() { return Cycle().length; }
 
-int LevelUpRewardController::CountForHugeReward() { return (Level() - Cycle().firstLevel) % Cycle().length + 1; }
+int LevelUpRewardController::CountForHugeReward() { return PlaceInCycle(Level()); }
 
-int LevelUpRewardController::RewardForLevelUpHardCurrency() { return Cycle().crystals; }
+int LevelUpRewardController::RewardForLevelUpHardCurrency() { return RewardForLevelUpHardCurrency(Level()); }
 
-double LevelUpRewardController::CountAndReturnSoftReward() {
+double LevelUpRewardController::CountAndReturnSoftReward() { return CountAndReturnSoftReward(Level()); }
+
+bool LevelUpRewardController::CheckHugeGiftProgress(int level) { return PlaceInCycle(level) == Cycle(level).length; }
+
+int LevelUpRewardController::RewardForLevelUpHardCurrency(int level) { return Cycle(level).crystals; }
+
+double LevelUpRewardController::CountAndReturnSoftReward(int level) {
   // The first levels pay a multiple, to get a new garden going.
   constexpr int kEarlyFactors[] = {1, 5, 5, 1, 2, 2, 2};
-  const int index = Level() - 1;
+  const int index = level - 1;
   return FlowerStats().maxOfflineIncome[index] * (index < std::ssize(kEarlyFactors) ? kEarlyFactors[index] : 1);
 }
 

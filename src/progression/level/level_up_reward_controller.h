@@ -19,6 +19,10 @@ struct LevelUpRewardController {
   static bool CheckHugeGiftProgress() { return CountForHugeReward() == MaxCountForHugeReward(); }
   static int RewardForLevelUpHardCurrency();
   static double CountAndReturnSoftReward();
+  /// What a level-up to `level` will pay, to be shown ahead.
+  static bool CheckHugeGiftProgress(int level);
+  static int RewardForLevelUpHardCurrency(int level);
+  static double CountAndReturnSoftReward(int level);
 
   static bool CheckIfCurrentLevelOpenFlowerbed();
   static bool CheckIfCurrentLevelOpenFlowerpot();

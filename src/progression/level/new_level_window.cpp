@@ -68,15 +68,17 @@ void NewLevelWindow::BuildGains(Object& panel) {
 }
 
 void NewLevelWindow::PrepareFor(int level) {
-  if (object().active()) return;
+  if (object().active() || level > Limits::kFlowerLevels) return;
   flowerIcon_->sprite = FlowersPrefabAndSprites::FlowerSprite(level);
   levelEarnedText_->text = std::to_string(level);
+  // Most levels bring nothing but the reward.
+  ShowReward(level, false);
 }
 
 void NewLevelWindow::SpawnNewLevelWindow(int level) {
   PrepareFor(level);
   giftProgress_->UnblockStone();
-  ShowReward(ShowGains(level));
+  ShowReward(level, ShowGains(level));
   object().Show();
   giftProgress_->CheckGiftProgress();
 }
@@ -98,14 +100,15 @@ bool NewLevelWindow::ShowGains(int level) {
   return any;
 }
 
-void NewLevelWindow::ShowReward(bool besideGains) {
+void NewLevelWindow::ShowReward(int level, bool besideGains) {
   Object& picture = *reward_->Find("picture");
   Object& amount = *reward_->Find("amount");
-  const bool crystals = LevelUpRewardController::CheckHugeGiftProgress();
+  const bool crystals = LevelUpRewardController::CheckHugeGiftProgress(level);
   picture.Get<Image>()->sprite = LoadSprite(crystals ? "progression/crystals_small" : "progression/coins_big");
   amount.Get<Label>()->text =
-      "+" + (crystals ? std::to_string(LevelUpRewardController::RewardForLevelUpHardCurrency())
-                      : BigSumFormatter::FormatEveryThirdPower(LevelUpRewardController::CountAndReturnSoftReward()));
+      "+" + (crystals
+                 ? std::to_string(LevelUpRewardController::RewardForLevelUpHardCurrency(level))
+                 : BigSumFormatter::FormatEveryThirdPower(LevelUpRewardController::CountAndReturnSoftReward(level)));
   // Alone, the reward takes the room of the cards too.
   reward_->SetSize({774, besideGains ? 190 : 460}).position.y = besideGains ? 378 : 242;
   picture.SetSize(Vec2::All(besideGains ? 170 : 300)).position = besideGains ? Vec2{-190, 0} : Vec2{0, -60};

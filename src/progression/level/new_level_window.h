@@ -21,7 +21,7 @@ class NewLevelWindow : public Component {
   void BuildGains(Object& panel);
   /// Shows a card for each thing that the level has opened; false if there is none.
   bool ShowGains(int level);
-  void ShowReward(bool besideGains);
+  void ShowReward(int level, bool besideGains);
 
   Image* flowerIcon_ = nullptr;
   Label* levelEarnedText_ = nullptr;
