@@ -111,6 +111,9 @@ TEST_F(LevelTest, TheNextLevelUpIsMadeAheadAndTheLastMakesNone) {
       EXPECT_EQ(Named(window, "flowerIcon")->Get<Image>()->sprite, flower(level + 2));
     } else {
       EXPECT_THAT(upcoming(), testing::IsEmpty());
+      // A new garden's first level-up is made ahead too.
+      LevelController::instance->ResetData(1);
+      EXPECT_THAT(upcoming(), testing::ElementsAre(flower(1), flower(2)));
     }
   }
 }

@@ -12,6 +12,7 @@
 #include "garden/income/soft_currency.h"
 #include "garden/market/market_window.h"
 #include "garden/market/quick_buy.h"
+#include "garden/merge_scene_controller.h"
 #include "garden/opening_mechanic_logic.h"
 #include "progression/level/badges_system.h"
 #include "progression/level/level_up_reward_controller.h"
@@ -94,6 +95,7 @@ void LevelController::ChangeHighestFlowerLevel(int mergeLevel) {
 
 void LevelController::ResetData(int level) {
   SetHighestFlowerLevel(level);
+  object().Get<LoadScene>()->mergeWindow.Get<MergeSceneController>()->PrepareFor(level + 1);
   RestockMarket();
   AnalyticsHelper::ClearData();
 }
