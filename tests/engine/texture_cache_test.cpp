@@ -93,6 +93,36 @@ TEST(WorkerPoolTest, WorkWantedNowGoesBeforeWorkDoneAhead) {
   EXPECT_THAT(order, testing::ElementsAre("now", "ahead"));
 }
 
+/// Notes the pictures that a graphic draws.
+class NotingPainter final : public Painter {
+ public:
+  explicit NotingPainter(bool rehearsing) : rehearsing_(rehearsing) {}
+  void DrawSprite(const Sprite& sprite, const Rect& rect, const Placement&, const Paint&) override {
+    drawn.emplace_back(sprite.name(), rect.size());
+  }
+  void DrawLabel(const Label&, const Placement&) override {}
+  void FillRect(const Rect&, const Placement&, Color) override {}
+  bool Rehearsing() const override { return rehearsing_; }
+
+  std::vector<std::pair<std::string, Vec2>> drawn;
+
+ private:
+  bool rehearsing_;
+};
+
+TEST(KeptReadyTest, AHiddenBurstHasEachOfItsPicturesMadeAtTheSizeItsParticlesShare) {
+  const Engine engine;
+  const ParticleSystem& burst = Stage::Get().root().AddChild("burst").Add<ParticleSystem>(
+      ParticleSettings{.sprites = {Square("petal"), Square("leaf")}, .size = {20, 40}});
+  for (const bool rehearsing : {false, true}) {
+    NotingPainter painter(rehearsing);
+    burst.Draw(painter, {});
+    using Drawn = decltype(painter.drawn);
+    const Drawn expected = rehearsing ? Drawn{{"petal", {40, 40}}, {"leaf", {40, 40}}} : Drawn{};
+    EXPECT_EQ(painter.drawn, expected);
+  }
+}
+
 TEST(KeptReadyTest, AHiddenObjectKeptReadyShowsNothingUntilShown) {
   Engine engine;
   Offscreen screen{540, 960};

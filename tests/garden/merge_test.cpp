@@ -1,4 +1,5 @@
 #include "frame/asset_loader_system.h"
+#include "garden/flower/flowers_prefab_and_sprites.h"
 #include "garden/garden_fixture.h"
 #include "garden/hints/delete_tutorial_controller.h"
 #include "garden/selling/delete_flower_system.h"
@@ -55,6 +56,32 @@ TEST_F(MergeTest, ADropAnywhereOnATwinsBedMergesThereAndNotWithATwinInTheRowBehi
     session.Wait(0.1);
     EXPECT_THAT(Beds(), ElementsAre(4, 4, 0, 0, 5));
   }
+}
+
+TEST_F(MergeTest, TheFlowerOfEachNextMergeAndTheBurstAreMadeAhead) {
+  const auto ahead = [] {
+    std::vector<std::pair<Sprite, float>> flowers;
+    const Object* made = FindInScene<FlowersPrefabAndSprites>()->object().Find("mergesAhead");
+    if (!made) {
+      ADD_FAILURE() << "Nothing is made ahead";
+      return flowers;
+    }
+    EXPECT_FALSE(made->active());
+    EXPECT_TRUE(made->Find("mergeBurst") && made->Find("mergeBurst")->Get<ParticleSystem>());
+    for (const Object* flower : made->children()) {
+      if (const Image* picture = flower->Get<Image>()) flowers.emplace_back(picture->sprite, flower->size().x);
+    }
+    return flowers;
+  };
+  const auto flower = [](int level) {
+    return std::pair{FlowersPrefabAndSprites::FlowerSprite(level), FlowerController::PlantSize(level)};
+  };
+  Start({.level = 12, .beds = {5, 5, 9, Box(11)}, .pots = {12, 160}});
+  EXPECT_THAT(ahead(), testing::IsSupersetOf({flower(6), flower(10), flower(12), flower(13)}));
+  EXPECT_THAT(ahead(), testing::Not(testing::Contains(flower(7))));
+  Do("drag beds/0 beds/1");
+  session.Wait(0.1);
+  EXPECT_THAT(ahead(), testing::Contains(flower(7)));
 }
 
 TEST_F(MergeTest, TheRewindButtonIsGreyWhileThePotsAreEmpty) {
