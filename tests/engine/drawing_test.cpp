@@ -125,5 +125,33 @@ TEST(TextTest, NoScriptIsCutOffAtTheEdgeOfItsTexture) {
   }
 }
 
+TEST(TextTest, TheShadowIsTheOutlineLowerDownAndBehindTheText) {
+  constexpr Color kText{1, 1, 1, 1}, kOutline{0, 0, 0, 1};
+  const auto draw = [&](float shadow) {
+    const TextStyle style{.size = 60, .outline = 5, .outlineColor = kOutline, .shadow = shadow};
+    return RasterizeText("I", style, kText, Rect::Around({}, {200, 80}), 1);
+  };
+  const TextBitmap plain = draw(0), shadowed = draw(12);
+  // Rows of the outline's colour, from the top of the ink.
+  const auto darkRows = [](const TextBitmap& drawn, int x) {
+    std::vector<int> rows;
+    for (int y = 0; y < drawn.bitmap.height; ++y) {
+      const std::uint32_t pixel = drawn.bitmap.pixels[y * drawn.bitmap.width + x];
+      if (pixel >> 24 == 255 && (pixel & 0xFFFFFF) == 0) rows.push_back(y);
+    }
+    return rows;
+  };
+  const int middle = plain.bitmap.width / 2;
+  const std::vector<int> outline = darkRows(plain, middle), both = darkRows(shadowed, middle);
+  ASSERT_FALSE(outline.empty());
+  ASSERT_FALSE(both.empty());
+  EXPECT_EQ(plain.rect.min.y, shadowed.rect.min.y);
+  EXPECT_EQ(both.front(), outline.front());
+  EXPECT_EQ(both.back(), outline.back() + 12);
+  // The text itself stays in front.
+  const int textRow = plain.bitmap.height / 2;
+  EXPECT_EQ(shadowed.bitmap.pixels[textRow * shadowed.bitmap.width + middle] & 0xFFFFFF, 0xFFFFFFu);
+}
+
 }  // namespace
 }  // namespace pg

@@ -270,23 +270,39 @@ TextBitmap RasterizeText(const std::string& text, const TextStyle& style, Color 
   cairo_translate(cairo, origin.x - corner.x, origin.y - corner.y);
   cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
   cairo_set_tolerance(cairo, 0.25);
-  const auto paint = [&](const GlyphRun& run, float down, float beyondGlyphs) {
+  const auto paint = [&](const GlyphRun& run, float beyondGlyphs, bool filled) {
     const float reach = embolden * (run.inFirstFamily ? 1 : kFallbackEmboldenShare) + beyondGlyphs;
-    cairo_move_to(cairo, run.origin.x, run.origin.y + down);
+    cairo_move_to(cairo, run.origin.x, run.origin.y);
     pango_cairo_glyph_string_path(cairo, run.glyphs->item->analysis.font, run.glyphs->glyphs);
     cairo_set_line_width(cairo, 2 * reach);
-    if (down > 0) cairo_fill_preserve(cairo);
+    if (filled) cairo_fill_preserve(cairo);
     cairo_stroke(cairo);
   };
   const std::vector<GlyphRun> runs = fitted.Runs();
-  SetColor(cairo, style.outlineColor);
-  for (const GlyphRun& run : runs) {
-    if (shadow > 0) paint(run, shadow, outline);
-    if (outline > 0) paint(run, 0, outline);
+  if (shadow > 0 || outline > 0) {
+    // Stroking is most of the work, and the shadow is the outline again, lower down: it is stroked once and painted
+    // twice. Its glyphs are filled too, which under the text changes nothing.
+    cairo_push_group(cairo);
+    SetColor(cairo, style.outlineColor);
+    for (const GlyphRun& run : runs) paint(run, outline, shadow > 0);
+    cairo_pattern_t* ring = cairo_pop_group(cairo);
+    if (shadow > 0) {
+      // By whole pixels, which copies the outline's pixels as they are.
+      cairo_save(cairo);
+      cairo_translate(cairo, 0, std::round(shadow * scale) / scale);
+      cairo_set_source(cairo, ring);
+      cairo_paint(cairo);
+      cairo_restore(cairo);
+    }
+    if (outline > 0) {
+      cairo_set_source(cairo, ring);
+      cairo_paint(cairo);
+    }
+    cairo_pattern_destroy(ring);
   }
   for (const GlyphRun& run : runs) {
     SetColor(cairo, SpanColor(run, color));
-    if (embolden > 0) paint(run, 0, 0);
+    if (embolden > 0) paint(run, 0, false);
   }
   SetColor(cairo, color);
   cairo_move_to(cairo, 0, 0);
