@@ -23,6 +23,8 @@ class TextureCacheTest : public testing::Test {
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> sdl{SDL_CreateSoftwareRenderer(surface.get()),
                                                                     SDL_DestroyRenderer};
   TextureCache cache{sdl.get()};
+
+  TextureCache::Entry& Shown(const Label& label) { return cache.ForLabel(label, 1); }
 };
 
 TEST_F(TextureCacheTest, ALabelMadeAheadIsTheOneShownAndAChangedTextIsMadeAgain) {
@@ -54,6 +56,43 @@ TEST_F(TextureCacheTest, ALabelMadeAheadIsTheOneShownAndAChangedTextIsMadeAgain)
   EXPECT_EQ(cache.ForLabel(label, 1).rect, expected);
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(cache.ForLabel(label, 1).rect, expected);
+}
+
+TEST_F(TextureCacheTest, LabelsThatShowTheSameShareATextureAndOthersDoNot) {
+  Object& root = Stage::Get().root();
+  const auto add = [&](std::string text, Vec2 size = {300, 60}) -> Label& {
+    return root.AddChild("amount", {}, size).Add<Label>(std::move(text), TextStyle{.outline = 4});
+  };
+  Label& first = add("49.7ah");
+  Label& again = add("49.7ah");
+  const TextureCache::Entry* shared = &Shown(first);
+  EXPECT_EQ(&Shown(again), shared);
+  EXPECT_TRUE(cache.Holds(again, 1));
+
+  const struct {
+    const char* what;
+    std::function<void(Label&)> change;
+  } cases[] = {
+      {"another text", [](Label& label) { label.text = "49.8ah"; }},
+      {"another colour", [](Label& label) { label.color = Color::Hex(0xFFCC00); }},
+      {"another outline", [](Label& label) { label.style.outline = 5; }},
+      {"another box",
+       [](Label& label) {
+         label.object().SetSize({300, 61});
+       }},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    Label& other = add("49.7ah");
+    each.change(other);
+    EXPECT_NE(&Shown(other), shared);
+    EXPECT_EQ(&Shown(first), shared);
+  }
+  // A label that changes leaves the texture to the others that still show it.
+  again.text = "1.1ai";
+  EXPECT_NE(&Shown(again), shared);
+  EXPECT_EQ(&Shown(first), shared);
+  EXPECT_EQ(Shown(first).rect, RasterizeText("49.7ah", first.style, first.color, first.object().rect(), 1).rect);
 }
 
 TEST_F(TextureCacheTest, OnlyAFinishedTextureOfThePictureItselfStandsIn) {

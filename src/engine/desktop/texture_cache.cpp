@@ -1,5 +1,7 @@
 #include "engine/desktop/texture_cache.h"
 
+#include <fmt/format.h>
+
 #include <map>
 
 namespace pg {
@@ -38,51 +40,64 @@ TextureCache::Entry& TextureCache::ForSprite(const Sprite& sprite, Vec2 size, fl
   return entry;
 }
 
-bool TextureCache::LabelEntry::Shows(const Label& label, float atScale) const {
+bool TextureCache::LabelShown::Shows(const Label& label, float atScale) const {
   return scale == atScale && text == label.text && color == label.color.WithAlpha(1) && box == label.object().rect() &&
          style == label.style;
 }
 
+std::pair<TextureCache::Entry*, bool> TextureCache::TextOf(const Label& label, float scale) {
+  LabelShown& shown = labels_[&label];
+  shown.usedInFrame = frame_;
+  if (!shown.Shows(label, scale)) {
+    const Color color = label.color.WithAlpha(1);
+    const Rect box = label.object().rect();
+    std::tie(shown.text, shown.style, shown.color, shown.box, shown.scale) =
+        std::tie(label.text, label.style, color, box, scale);
+    const TextStyle& style = label.style;
+    // The text comes last, so that no text can pass for another content.
+    shown.key =
+        fmt::format("{}|{} {} {} {} {} {} {} {} {} {} {} {} {} {}|{} {} {}|{} {} {} {}|{}|{}", style.font, style.size,
+                    style.minSize, style.outline, style.outlineColor.r, style.outlineColor.g, style.outlineColor.b,
+                    style.outlineColor.a, style.shadow, style.embolden, static_cast<int>(style.align),
+                    static_cast<int>(style.verticalAlign), style.lineSpacing, style.rightToLeft, style.wrap, color.r,
+                    color.g, color.b, box.min.x, box.min.y, box.max.x, box.max.y, scale, label.text);
+  }
+  const auto [slot, added] = texts_.try_emplace(shown.key);
+  slot->second.usedInFrame = frame_;
+  grown_ |= added;
+  return {&slot->second, added};
+}
+
 bool TextureCache::Holds(const Label& label, float scale) const {
-  const auto entry = labels_.find(&label);
-  return entry != labels_.end() && entry->second.Shows(label, scale) &&
-         (!entry->second.pendingText.valid() || IsReady(entry->second.pendingText));
+  const auto shown = labels_.find(&label);
+  if (shown == labels_.end() || !shown->second.Shows(label, scale)) return false;
+  const auto text = texts_.find(shown->second.key);
+  return text != texts_.end() && (!text->second.pendingText.valid() || IsReady(text->second.pendingText));
 }
 
 TextureCache::Entry& TextureCache::ForLabel(const Label& label, float scale) {
-  LabelEntry& entry = labels_[&label];
-  const Color color = label.color.WithAlpha(1);
-  const Rect box = label.object().rect();
-  if (!entry.Shows(label, scale)) {
-    std::tie(entry.text, entry.style, entry.color, entry.box, entry.scale) =
-        std::tie(label.text, label.style, color, box, scale);
-    entry.pendingText = {};
-    const TextBitmap drawn = RasterizeText(label.text, label.style, color, box, scale);
-    entry.rect = drawn.rect;
-    grown_ |= !entry.texture;
-    Upload(entry, drawn.bitmap);
-  } else if (entry.pendingText.valid()) {
-    Finish(entry, true);
+  const auto [entry, added] = TextOf(label, scale);
+  if (added) {
+    const TextBitmap drawn =
+        RasterizeText(label.text, label.style, label.color.WithAlpha(1), label.object().rect(), scale);
+    entry->rect = drawn.rect;
+    Upload(*entry, drawn.bitmap);
+  } else if (entry->pendingText.valid()) {
+    Finish(*entry, true);
   }
-  entry.usedInFrame = frame_;
-  return entry;
+  return *entry;
 }
 
 TextureCache::Entry* TextureCache::PrepareLabel(const Label& label, float scale) {
-  LabelEntry& entry = labels_[&label];
-  entry.usedInFrame = frame_;
-  if (!entry.Shows(label, scale)) {
-    const Color color = label.color.WithAlpha(1);
-    const Rect box = label.object().rect();
-    std::tie(entry.text, entry.style, entry.color, entry.box, entry.scale) =
-        std::tie(label.text, label.style, color, box, scale);
-    entry.pendingText = workers_.Submit([text = label.text, style = label.style, color, box,
-                                         scale] { return RasterizeText(text, style, color, box, scale); },
-                                        true);
-    grown_ = true;
+  const auto [entry, added] = TextOf(label, scale);
+  if (added) {
+    entry->pendingText =
+        workers_.Submit([text = label.text, style = label.style, color = label.color.WithAlpha(1),
+                         box = label.object().rect(), scale] { return RasterizeText(text, style, color, box, scale); },
+                        true);
     return nullptr;
   }
-  return entry.pendingText.valid() && IsReady(entry.pendingText) ? &entry : nullptr;
+  return entry->pendingText.valid() && IsReady(entry->pendingText) ? entry : nullptr;
 }
 
 bool TextureCache::Finish(Entry& entry, bool wait) {
@@ -129,7 +144,7 @@ void TextureCache::EndFrame(std::size_t budgetBytes) {
       bytesByLastUse[slot.second.usedInFrame] += std::size_t{4} * slot.second.width * slot.second.height;
     };
     std::ranges::for_each(sprites_, count);
-    std::ranges::for_each(labels_, count);
+    std::ranges::for_each(texts_, count);
 
     std::int64_t oldestKept = frame_;
     std::size_t total = 0;
@@ -139,17 +154,20 @@ void TextureCache::EndFrame(std::size_t budgetBytes) {
     }
     const auto stale = [&](const auto& slot) { return slot.second.usedInFrame < oldestKept; };
     std::erase_if(sprites_, stale);
-    std::erase_if(labels_, stale);
+    std::erase_if(texts_, stale);
   }
-  // A label's texture is of no use once the label is gone, and is quick to make again.
+  // A label's texture is of no use once no label shows it, and is quick to make again.
   if (++frame_ % kLabelFrames == 0) {
-    std::erase_if(labels_, [this](const auto& slot) { return slot.second.usedInFrame < frame_ - kLabelFrames; });
+    const auto unused = [this](const auto& slot) { return slot.second.usedInFrame < frame_ - kLabelFrames; };
+    std::erase_if(labels_, unused);
+    std::erase_if(texts_, unused);
   }
 }
 
 void TextureCache::Clear() {
   sprites_.clear();
   labels_.clear();
+  texts_.clear();
 }
 
 }  // namespace pg

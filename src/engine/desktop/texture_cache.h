@@ -66,22 +66,29 @@ class TextureCache {
   struct SpriteKeyHash {
     std::size_t operator()(const SpriteKey& key) const { return key.id + key.width * 8191u + key.height; }
   };
-  struct LabelEntry : Entry {
+  /// What a label showed when it was last drawn, and the key of its texture.
+  struct LabelShown {
     std::string text;
     TextStyle style;
     Color color;
     Rect box;
     float scale = 0;
+    std::string key;
+    std::int64_t usedInFrame = 0;
 
     bool Shows(const Label& label, float atScale) const;
   };
 
   void Upload(Entry& entry, const Bitmap& bitmap);
+  /// The texture of what the label shows, and whether it is new.
+  std::pair<Entry*, bool> TextOf(const Label& label, float scale);
 
   SDL_Renderer* renderer_;
   std::unordered_map<SpriteKey, SpriteEntry, SpriteKeyHash> sprites_;
-  /// The address is only a key: an entry is checked against the label's content before each use.
-  std::unordered_map<const Label*, LabelEntry> labels_;
+  /// The address is only a key: what it holds is checked against the label before each use.
+  std::unordered_map<const Label*, LabelShown> labels_;
+  /// Labels of the same content share a texture, such as the amounts that a pot earns again and again.
+  std::unordered_map<std::string, Entry> texts_;
   std::int64_t frame_ = 0;
   bool grown_ = false;
   WorkerPool workers_;
