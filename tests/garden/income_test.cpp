@@ -1,3 +1,5 @@
+#include "core/text/big_sum_formatter.h"
+#include "frame/kit/text.h"
 #include "garden/game_events.h"
 #include "garden/garden_fixture.h"
 #include "garden/income/click_on_flower_controller.h"
@@ -34,6 +36,24 @@ TEST_F(IncomeTest, PayoutsAgreeWithTheShownRateUnderEveryFactor) {
     const double rate = FlowerStats().performance[149] / FlowerStats().frequency[149] * each.gain;
     EXPECT_NEAR((Coins() - before) / (Time::now() - started) / rate, 1, 0.02);
     EXPECT_NEAR(SoftCurrency::instance->SoftCurrencyPerSecondValue() / rate, 1, 1e-6);
+  }
+}
+
+TEST_F(IncomeTest, APotsNextAmountIsMadeAheadWithTheTextThatRises) {
+  for (const float performance : {1.0f, 1.5f}) {
+    SCOPED_TRACE(performance);
+    Start({.level = 40, .coins = 1, .pots = {40}});
+    ExtraFlowerPerformanceSystem::ChangeExtraPerformance.Emit(performance);
+    const Object& pot = *session.Find("pots/0");
+    const auto text = [&pot](std::string_view path) {
+      const Object* amount = pot.Find(path);
+      return amount ? amount->Get<ui::IconText>()->label.text : "";
+    };
+    EXPECT_FALSE(pot.Find("parentForFlowers/flower/incomeAhead")->active());
+    EXPECT_EQ(text("parentForFlowers/flower/incomeAhead"),
+              BigSumFormatter::FormatEveryThirdPower(FlowerStats().performance[39]));
+    ASSERT_TRUE(session.WaitUntil([&] { return !text("income").empty(); }));
+    EXPECT_EQ(text("parentForFlowers/flower/incomeAhead"), text("income"));
   }
 }
 

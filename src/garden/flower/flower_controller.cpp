@@ -38,12 +38,18 @@ Object& AddPlant(Object& body, int level, Sprite picture) {
 /// Scales about the foot, keeping the bulk.
 void Stretch(Object& body, float tall, float size = 1) { body.scale = Vec2{2 - tall, tall} * size; }
 
+const ui::Style kIncomeStyle = ui::kLight.Sized(32);
+
+Object& AddAmount(Object& parent, std::string name, double amount, Vec2 at, const ui::Style& style) {
+  return ui::Amount(parent, std::move(name), "ui/coin", BigSumFormatter::FormatEveryThirdPower(amount), at,
+                    {250, style.size * 1.3f}, style)
+      .object();
+}
+
 /// An amount of coins that rises from a flower and fades; it stays behind when the flower is picked up.
 void FloatCoins(Object& holder, double amount, Vec2 drift, Ease ease, const ui::Style& style) {
   const Vec2 start = holder.position + kHead;
-  Object& label = ui::Amount(*holder.parent(), "income", "ui/coin", BigSumFormatter::FormatEveryThirdPower(amount),
-                             start, {250, style.size * 1.3f}, style)
-                      .object();
+  Object& label = AddAmount(*holder.parent(), "income", amount, start, style);
   label.order = kCoinLabelOrder;
   label.scale = {};
   TweenValue(&label, kFloatSeconds,
@@ -148,7 +154,17 @@ void FlowerController::PlayLandingAnimation(Vec2 from) {
 
 void FlowerController::ShowIncome(double amount) {
   animator_.Trigger("Income");
-  FloatCoins(currentStorage_->parentForFlowers, amount, {0, -56}, Ease::OutCubic, ui::kLight.Sized(32));
+  FloatCoins(currentStorage_->parentForFlowers, amount, {0, -56}, Ease::OutCubic, kIncomeStyle);
+}
+
+void FlowerController::PrepareIncome(double amount) {
+  if (incomeAhead_ && incomeAhead_->Get<ui::IconText>()->label.text == BigSumFormatter::FormatEveryThirdPower(amount)) {
+    return;
+  }
+  if (incomeAhead_) Destroy(*incomeAhead_);
+  incomeAhead_ = &AddAmount(object(), "incomeAhead", amount, {}, kIncomeStyle);
+  incomeAhead_->Hide();
+  Stage::Get().KeepReady(*incomeAhead_);
 }
 
 void FlowerController::ShowCoinsClickAnimation() {

@@ -28,6 +28,8 @@ class FlowerController : public Component {
   /// The flower is in its slot already; its picture glides there from a point on the canvas and settles.
   void PlayLandingAnimation(Vec2 from);
   void ShowIncome(double amount);
+  /// Keeps the amount of the next payment ready, so that the frame in which it rises has no text to make.
+  void PrepareIncome(double amount);
   /// Pays a tap on the flower in its pot.
   void ShowCoinsClickAnimation();
 
@@ -48,6 +50,7 @@ class FlowerController : public Component {
   Animator& animator_;
   FlowerStorage* currentStorage_ = nullptr;
   bool lifted_ = false;
+  Object* incomeAhead_ = nullptr;
 };
 
 /// Builds a flower that the player can drag; it belongs to no slot yet.

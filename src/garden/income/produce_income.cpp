@@ -44,6 +44,12 @@ void ProduceIncome::SetFlower(FlowerController& flower) {
   currentFlower_ = flower;
   incomeTimer = flower.data.frequency * boostValue * vipFrequencyBonus;
   CountIncomePerSecond();
+  flower.PrepareIncome(NextPayment());
+}
+
+double ProduceIncome::NextPayment() const {
+  const FlowerData& data = currentFlower_->data;
+  return (data.performance + data.ReturnResetBonus()) * extraPerformanceValue;
 }
 
 void ProduceIncome::Update() {
@@ -60,11 +66,13 @@ void ProduceIncome::CountIncomePerSecond() {
 
 void ProduceIncome::Pay() {
   const FlowerData& data = currentFlower_->data;
-  const double amount = (data.performance + data.ReturnResetBonus()) * extraPerformanceValue;
+  const double amount = NextPayment();
   SoftCurrency::instance->SetAndShowTotalSoftCurrencyValueFromFlower(amount);
   currentFlower_->ShowIncome(amount);
   incomeTimer = extraAccelerationValue * boostValue * vipFrequencyBonus * data.frequency;
   AnalyticsHelper::AddIncome(IncomeSource::Flower, amount);
+  // A booster may have changed it.
+  currentFlower_->PrepareIncome(NextPayment());
 }
 
 void ProduceIncome::AddCoinsAfterClick(double income) {

@@ -48,6 +48,8 @@ class ProduceIncome : public Component {
 
  private:
   void Pay();
+  /// What the flower earns the next time, at the boosts of now.
+  double NextPayment() const;
   void CountIncomePerSecond();
 
   const FlowerPot& pot_;
