@@ -45,8 +45,13 @@ TEST_F(TextureCacheTest, ALabelMadeAheadIsTheOneShownAndAChangedTextIsMadeAgain)
     EXPECT_EQ(std::pair(shown.width, shown.height), std::pair(expected.bitmap.width, expected.bitmap.height));
     EXPECT_TRUE(shown.texture);
   }
-  // Another scale, as after the window has been resized, is another texture.
+  // Another scale, as after the window has been resized, is another texture, and so is another font, as after the
+  // language has changed.
   EXPECT_FALSE(cache.Holds(label, 2));
+  label.style.font = "Noto Sans JP";
+  EXPECT_FALSE(cache.Holds(label, 1));
+  label.style.font = TextStyle{}.font;
+  EXPECT_TRUE(cache.Holds(label, 1));
 
   // A text that changes while its old one is being made ahead shows the new one, then and later.
   label.text = "Hi";
