@@ -130,8 +130,11 @@ float EventSchedule::CountTimeToEnd() const {
   return WholeSeconds(DateTime::Now(), StoredPlus(keys_.firstEntry, TimeSpan::FromDays(kDaysToEndEvent)));
 }
 
+// Skipped days bring the opening forward, so an entry is never before it.
 float EventSchedule::CountTimeFromOpeningToStart() const {
-  return WholeSeconds(HasStartTimer() ? NextOpening() : FirstOpening(), Saver::GetOfflineIncomeData(keys_.firstEntry));
+  const std::optional<DateTime> opening = HasStartTimer() ? NextOpening() : FirstOpening();
+  const std::optional<DateTime> skipped = opening ? std::optional(*opening - Skipped()) : std::nullopt;
+  return std::max(0.0f, WholeSeconds(skipped, Saver::GetOfflineIncomeData(keys_.firstEntry)));
 }
 
 float EventSchedule::CountTimeFromStartToNow() const {

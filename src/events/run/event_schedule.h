@@ -45,6 +45,7 @@ class EventSchedule {
   std::optional<float> WaitForOpening() const;
   /// Negative once the week is over.
   float CountTimeToEnd() const;
+  /// From the opening, less the skipped days, to the first entry; never below 0.
   float CountTimeFromOpeningToStart() const;
   /// In minutes.
   float CountTimeFromStartToNow() const;
