@@ -37,5 +37,13 @@ TEST_F(SceneSwitchTest, AWeekThatEndsWhileItsSceneLoadsEndsOneRunAndBeginsTheNex
   }
 }
 
+TEST_F(SceneSwitchTest, AnOpeningThatComesAsTheGardenIsLeftIsAnnouncedOnTheReturn) {
+  session->Start();
+  const TimeSpan wait = TimeSpan::FromHours(EventSchedule::kHoursToOpenEvent);
+  Saver::SetOfflineIncomeData(rules().schedule.firstLaunch, DateTime::Now() - wait + TimeSpan::FromSeconds(1.5));
+  Run("pause\n resume\n wait 0.5\n tap eventsBtn\n until tappable playBtn\n expect no key showOpenFruitEventWindow\n"
+      "tap backBtn\n until NewEventWindow/loadSceneBtn");
+}
+
 }  // namespace
 }  // namespace pg::CommonEventLogic
