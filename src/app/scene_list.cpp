@@ -44,9 +44,10 @@ void BuildEventsList(Object& scene) {
 }
 
 void BuildEvent(Object& scene, CommonEventLogic::EventKind kind) {
-  const CommonEventLogic::EventScene event = CommonEventLogic::BuildEventScene(scene, kind);
-  AddShop(event);
-  AddOfflineIncomeWindow(event.skeleton.scripts, event.skeleton.windows);
+  const std::optional<CommonEventLogic::EventScene> event = CommonEventLogic::BuildEventScene(scene, kind);
+  if (!event) return;
+  AddShop(*event);
+  AddOfflineIncomeWindow(event->skeleton.scripts, event->skeleton.windows);
 }
 
 void BuildDeliveryMap(Object& scene) {

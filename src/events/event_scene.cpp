@@ -10,6 +10,8 @@
 #include "events/windows/new_fruit_anim.h"
 #include "events/windows/new_fruit_window.h"
 #include "frame/asset_loader_system.h"
+#include "frame/loading/load_scene_system.h"
+#include "frame/loading/scene_names.h"
 #include "garden/income/hard_currency.h"
 
 namespace pg::CommonEventLogic {
@@ -140,8 +142,12 @@ void AddLevelWindows(Object& windows, const BoardPeers& peers, EventBoard& board
 
 }  // namespace
 
-EventScene BuildEventScene(Object& scene, EventKind kind) {
+std::optional<EventScene> BuildEventScene(Object& scene, EventKind kind) {
   Event& event = Event::Of(kind);
+  if (!event.schedule.MayEnter()) {
+    LoadSceneSystem::instance->Redirect(SceneNames::kEvents);
+    return std::nullopt;
+  }
   event.schedule.RecordFirstEntry();
   Log(fmt::format("{} maxLevel", event.topLevel()));
   const EventRules& rules = event.rules;
@@ -166,7 +172,7 @@ EventScene BuildEventScene(Object& scene, EventKind kind) {
   hud.AddChild("rewindBtn", {kSideX, kUpperSideY}).Add<RewindButton>(rewindWindow.object());
   hud.AddChild("tutorial").Add<TutorialGuide>(event, tutorial, board, buyPanel);
   AddLevelWindows(skeleton.windows, peers, board);
-  return {event, skeleton, currency, rewindWindow};
+  return EventScene{event, skeleton, currency, rewindWindow};
 }
 
 }  // namespace pg::CommonEventLogic

@@ -18,6 +18,7 @@
 #include "frame/loading/scene_names.h"
 #include "frame/localization/languages.h"
 #include "frame/localization/localization_table.h"
+#include "playtest/event_setup.h"
 #include "playtest/garden_setup.h"
 #include "playtest/script.h"
 #include "services/ads/house_ads.h"
@@ -73,6 +74,9 @@ std::vector<std::string> LanguagesWithATable() {
 class Screens : public testing::TestWithParam<std::string> {
  protected:
   void Tour(const std::string& sceneName) {
+    for (const CommonEventLogic::EventKind kind : CommonEventLogic::kEventCycle) {
+      if (RulesOf(kind).scene == sceneName) OpenEvent(kind);
+    }
     Scenes::Get().LoadNow(sceneName);
     session.Wait(0.3);
     Object& scene = *Scenes::Get().active();

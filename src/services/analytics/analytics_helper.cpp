@@ -56,7 +56,7 @@ void AnalyticsHelper::RememberStartGameTime() {
 
 float AnalyticsHelper::CountTimeInGame(std::string_view eventName) {
   const auto event = std::ranges::find(*trackedEvents, eventName, &TrackedEvent::name);
-  return event != trackedEvents->end() && Saver::HasKey(event->runningMarkKey) ? MinutesPlayed(*event) : 0;
+  return event != trackedEvents->end() ? MinutesPlayed(*event) : 0;
 }
 
 void AnalyticsHelper::OnStart() {
