@@ -1,3 +1,4 @@
+#include "event_variants/pot_lock.h"
 #include "events/event_fixture.h"
 #include "services/analytics/game_analytics_controller.h"
 
@@ -104,17 +105,26 @@ TEST_F(EventRunTest, ATileWithNoWaitNamesTheEventBeforeIt) {
   EXPECT_THAT(session->TextOf("comingSoonText"), testing::MatchesRegex(".*Veggie Harvest.*Fruit Mania.*"));
 }
 
-TEST_F(EventRunTest, TheTutorialHoldsThePlayerAndStoresNothingUntilItsEnd) {
+TEST_F(EventRunTest, TheTutorialHoldsThePlayerButStoresWhatTheRunReaches) {
   kind = Mushroom;
   Run("set totalHardValue int 100");
   StartInEvent();
-  EXPECT_THROW(Run("tap backBtn"), PlayError);
   EXPECT_THROW(Run("drag beds/5 beds/0"), PlayError);
+  Run("back\n wait 2\n expect scene MushroomEvent\n expect buyTut");
   Run("tap pots/2\n tap buyNutsBtn\n drag beds/12 bin\n drag beds/12 pots/0\n drag beds/12 beds/7\n"
       "until NewFruitWindow\n back\n back\n wait 2\n expect scene MushroomEvent\n expect pots/2/blockPanel\n"
-      "expect no key biggestMushroom");
-  EXPECT_FALSE(event().progress.board());
+      "expect key biggestMushroom 2");
+  const int rewarded = crystals();
+  EXPECT_EQ(rewarded, 100 + table().levelUpRewardCrystals[1]);
+  EXPECT_THAT(StoredBeds(), testing::ElementsAre(0, 0, 0, 0, 0, 0, 2));
 
+  // Its steps cannot be followed again on this board, and its reward is not paid again.
+  StartInEvent();
+  Run("expect no buyTut\n expect no setToPotTut\n expect text beds/6/containedPanel/item 2");
+  EXPECT_TRUE(event().tutorialCompleted());
+  EXPECT_EQ(crystals(), rewarded);
+
+  Reset();
   StartInEvent();
   Run("include events/grid_tutorial.inc");
   const double earned = balance();
@@ -122,6 +132,29 @@ TEST_F(EventRunTest, TheTutorialHoldsThePlayerAndStoresNothingUntilItsEnd) {
   EXPECT_EQ(balance(), earned);
   EXPECT_EQ(event().topLevel(), 2);
   EXPECT_EQ(board().pots()[0]->LevelInPlay(), 2);
+}
+
+TEST_F(EventRunTest, WhatIsPaidForInATutorialSurvivesARestart) {
+  for (const EventKind each : kEventCycle) {
+    Reset();
+    kind = each;
+    Run("set totalHardValue int 100");
+    StartInEvent();
+    const bool unlocks = rules().board.potsUnlockInTutorial;
+    if (unlocks) {
+      Run("tap pots/2\n tap pots/1");
+      WatchVideo();
+      Run("tap pots/1");
+      WatchVideo();
+    }
+    Run("tap buyADSBtn");
+    WatchVideo();
+    StartInEvent();
+    EXPECT_EQ(crystals(), unlocks ? 100 - PotLock::kPrice : 100) << rules().name;
+    for (const StorageController* pot : board().pots()) EXPECT_EQ(pot->opened, unlocks || pot == board().pots()[0]);
+    EXPECT_EQ(std::ranges::count(StoredBeds(), 1), std::ssize(rules().board.firstItems) + 1) << rules().name;
+    EXPECT_TRUE(FindInScene<EventTutorial>()->CheckActiveTutorials()) << rules().name;
+  }
 }
 
 TEST_F(EventRunTest, ASecondPurchaseInTheTutorialIsNotLost) {

@@ -5,9 +5,7 @@
 namespace pg::CommonEventLogic {
 
 EventTutorial::EventTutorial(Event& event)
-    : event_(event), step_(event.tutorialCompleted() ? Step::Completed : Step::Buy) {
-  event.ForgetUnsavedLevel();
-}
+    : event_(event), step_(event.tutorialCompleted() ? Step::Completed : Step::Buy) {}
 
 void EventTutorial::CompleteMergeTutorial() {
   if (BeforeMerge()) Advance(step_, event_.rules.board.kind == BoardKind::Timed ? Step::Timer : Step::NewLevel);
