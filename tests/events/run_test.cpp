@@ -168,6 +168,29 @@ TEST_F(EventRunTest, ASecondPurchaseInTheTutorialIsNotLost) {
   EXPECT_THAT(levels, testing::UnorderedElementsAre(1, 2));
 }
 
+TEST_F(EventRunTest, TheBackButtonLeavesEveryTutorialWhichGoesOnWhereItWasLeft) {
+  const auto leaveAndReturn = [this] {
+    Run("tap backBtn\n until tappable eventsBtn");
+    EventBot(*session, kind).Enter();
+  };
+  for (const EventKind each : kEventCycle) {
+    Reset();
+    kind = each;
+    StartInEvent();
+    Run(fmt::format("back\n wait 1\n expect scene {}\n tap buyNutsBtn", rules().scene));
+    leaveAndReturn();
+    Run(fmt::format("expect mergeTut\n drag beds/{} beds/{}", rules().board.tutorialBed, rules().board.tutorialTarget));
+    if (rules().board.kind == BoardKind::Timed) {
+      leaveAndReturn();
+      Run("expect timerTut\n expect text mergeTimer/bell/skip/price Free\n include events/timed_tutorial.inc");
+    } else {
+      Run("until NewFruitWindow/okBtn\n wait 0.5\n tap NewFruitWindow/okBtn");
+      leaveAndReturn();
+      Run("expect setToPotTut");
+    }
+  }
+}
+
 TEST_F(EventRunTest, TheIdleHandNudgesOnlyABeginner) {
   Begin({.beds = {5}, .topLevel = 5});
   Run("wait 3\n tap 540,300\n wait 4\n expect no handTut\n until handTut 2\n until no handTut");

@@ -4,7 +4,8 @@
 
 namespace pg::CommonEventLogic {
 
-/// The steps of an event's first play, and what each allows. Only their completion is stored.
+/// The steps of an event's first play, and what each allows. Only their completion is stored; the step reached is
+/// remembered while the game runs, so that a player who leaves the scene goes on where they left off.
 ///
 /// A grid board goes Buy, Merge, NewLevel, Pot, Income; a timed board goes Buy, Merge, Timer.
 class EventTutorial : public Component {
@@ -29,11 +30,11 @@ class EventTutorial : public Component {
   void CompleteTimerTutorial() { Advance(Step::Timer, Step::Completed); }
 
   Signal<> stepChanged;
-  /// The run may be saved from now on.
-  Signal<> completed;
 
  private:
   void Advance(Step from, Step to);
+
+  static inline Static<std::array<Step, kEventCycle.size()>> reached_;
 
   Event& event_;
   Step step_;
