@@ -1,4 +1,5 @@
 #include "event_variants/pot_lock.h"
+#include "events/boosters/event_booster.h"
 #include "events/event_fixture.h"
 #include "services/analytics/game_analytics_controller.h"
 
@@ -84,6 +85,28 @@ TEST_F(EventRunTest, AQuitDuringTheLastLevelsAnimationOnlyPutsOffTheFinish) {
   Run("until FinishEventWindow 3\n expect text FinishEventWindow/panel/showcase/level 20");
   EXPECT_TRUE(event().schedule.finished());
   EXPECT_EQ(crystals(), table().levelUpRewardCrystals[19]);
+}
+
+TEST_F(EventRunTest, NothingCarriesOnBehindTheWindowThatEndsARun) {
+  const auto expectStill = [this] {
+    const double left = balance();
+    EXPECT_THROW(Run("until handTut 12"), PlayError);
+    EXPECT_EQ(balance(), left);
+  };
+  Begin({.beds = {19, 19, 0, 0, 19}, .pots = {5}, .topLevel = 19});
+  Run("drag beds/4 beds/2\n until FinishEventWindow 5");
+  expectStill();
+
+  Begin({.kind = Cactus, .beds = {15, 15}, .pots = {15}, .topLevel = 15});
+  Run("clock +10079m\n quit\n set cactusCountOfBoosting int 5\n set cactusBoosterTime float 300");
+  StartInEvent();
+  Run("drag beds/0 beds/1\n until FinishEventByTimeWindow 70");
+  const float boosted = FindInScene<EventBooster>()->boosterTime();
+  EXPECT_GT(boosted, 200);
+  expectStill();
+  Run("wait 90");
+  EXPECT_TRUE(board().beds()[1]->HasTimer());
+  EXPECT_EQ(FindInScene<EventBooster>()->boosterTime(), boosted);
 }
 
 TEST_F(EventRunTest, TheSceneAndTheTileCountTheLastSecondsOfTheWeekDown) {
