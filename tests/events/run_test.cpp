@@ -157,6 +157,15 @@ TEST_F(EventRunTest, TheTutorialHoldsThePlayerButStoresWhatTheRunReaches) {
   EXPECT_EQ(board().pots()[0]->LevelInPlay(), 2);
 }
 
+TEST_F(EventRunTest, AQuitWhileTheTutorialsMergeFliesGoesOnToThePotAndPaysOnce) {
+  StartInEvent();
+  Run("tap buyNutsBtn\n drag beds/12 beds/7");
+  StartInEvent();
+  Run("until setToPotTut 3\n drag beds/6 pots/0\n tap pots/0");
+  EXPECT_TRUE(event().tutorialCompleted());
+  EXPECT_EQ(crystals(), table().levelUpRewardCrystals[1]);
+}
+
 TEST_F(EventRunTest, WhatIsPaidForInATutorialSurvivesARestart) {
   for (const EventKind each : kEventCycle) {
     Reset();

@@ -21,8 +21,10 @@ Step Resumed(const Event& event, Step reached) {
 EventTutorial::EventTutorial(Event& event)
     : event_(event), step_(Resumed(event, (*reached_)[static_cast<int>(event.rules.kind)])) {}
 
-void EventTutorial::CompleteMergeTutorial() {
-  if (BeforeMerge()) Advance(step_, event_.rules.board.kind == BoardKind::Timed ? Step::Timer : Step::NewLevel);
+void EventTutorial::CompleteMergeTutorial(bool newLevel) {
+  if (!BeforeMerge()) return;
+  if (event_.rules.board.kind == BoardKind::Timed) return Advance(step_, Step::Timer);
+  Advance(step_, newLevel ? Step::NewLevel : Step::Pot);
 }
 
 void EventTutorial::CompleteSettingInPotTutorial() {

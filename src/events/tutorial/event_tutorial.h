@@ -23,7 +23,9 @@ class EventTutorial : public Component {
 
   // Each does nothing outside its own step.
   void CompleteBuyTutorial() { Advance(Step::Buy, Step::Merge); }
-  void CompleteMergeTutorial();
+  /// Without a new level, no new-level window comes for the tutorial to wait for: a restart has found the merge that
+  /// the player had made.
+  void CompleteMergeTutorial(bool newLevel = true);
   void ShowSettingInPotTutorial() { Advance(Step::NewLevel, Step::Pot); }
   void CompleteSettingInPotTutorial();
   void CompleteGettingIncomeTutorial() { Advance(Step::Income, Step::Completed); }
