@@ -29,7 +29,7 @@ void EventProgress::Load() {
   if (!hasMain && !hasBackup) return;
   if (Saver::HasKey(rules_.schedule.finishDate)) return ResetProgress();
   board_ = rules_.files.load(!hasMain);
-  // A restart after the tutorial's merge finds a board on which its steps cannot be followed again.
+  // The game may have died between storing the board and the flag, and the tutorial cannot be played on such a board.
   if (board_ && IsPastTutorial(*board_)) Saver::SetFlag(rules_.progress.tutorialCompleted);
   RememberDate();
 }
