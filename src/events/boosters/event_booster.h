@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/engine.h"
-#include "event_variants/event_rules.h"
+#include "events/run/event.h"
 
 namespace pg::CommonEventLogic {
 
@@ -94,6 +94,7 @@ class EventBooster : public Component {
   void PublishCount();
   void PublishFactor() const { rules.factorChanged->Emit(CheckIfBoostExist() ? rules.factor : 1); }
 
+  const EventSchedule& schedule_;
   BoosterGauge gauge_;
 };
 

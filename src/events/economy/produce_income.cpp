@@ -69,7 +69,8 @@ void ProduceIncome::Update() {
   // The tutorial's hand says when the pot is wanted.
   if (event_.rules.board.emptyPotInvites) animator_->SetFlag("MergeOn", !pot_.IsBusy() && event_.tutorialCompleted());
   FruitController* item = pot_.ItemInPlay();
-  if (!item) return;
+  // Behind the window that ends the run.
+  if (!item || !event_.schedule.running()) return;
   incomeTimer_ -= Time::delta();
   if (incomeTimer_ >= 0) return;
   incomeTimer_ = table_.frequency[item->level() - 1] * boostValue_;
