@@ -77,12 +77,24 @@ std::optional<DateTime> GetOfflineIncomeData(std::string_view key) {
   return DateTime(date->Ticks(), DateTime::Kind::Utc).ToLocalTime();
 }
 
+std::optional<DateTime> GetPastDate(std::string_view key) {
+  const std::optional<DateTime> stored = GetOfflineIncomeData(key);
+  if (!stored || PastOrNow(*stored) == *stored) return stored;
+  const DateTime now = PastOrNow(*stored);
+  SetOfflineIncomeData(key, now);
+  return now;
+}
+
 void SetTheLastDailyQuestData(std::string_view key, DateTime date) {
   SetString(key, CurrentCulture().FormatLongDate(date));
 }
 
 std::optional<DateTime> GetTheLastDailyQuestData(std::string_view key) {
-  return HasKey(key) ? CurrentCulture().ParseLongDate(GetString(key)) : std::nullopt;
+  const std::optional<DateTime> stored = HasKey(key) ? CurrentCulture().ParseLongDate(GetString(key)) : std::nullopt;
+  if (!stored || PastOrNow(*stored) == *stored) return stored;
+  const DateTime today = PastOrNow(*stored).Date();
+  SetTheLastDailyQuestData(key, today);
+  return today;
 }
 
 }  // namespace pg::Saver

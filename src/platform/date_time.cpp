@@ -79,4 +79,9 @@ DateTime DateTime::operator+(TimeSpan span) const {
   return DateTime(ticks_ + std::clamp(span.Ticks(), -kMaxTicks, kMaxTicks), kind_);
 }
 
+DateTime PastOrNow(DateTime moment) {
+  const DateTime now = moment.kind() == DateTime::Kind::Utc ? DateTime::UtcNow() : DateTime::Now();
+  return moment > now ? now : moment;
+}
+
 }  // namespace pg

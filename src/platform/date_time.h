@@ -104,4 +104,8 @@ class DateTime {
   Kind kind_ = Kind::Unspecified;
 };
 
+/// A moment that was kept, as the waits that count from it see it. One that lies ahead of the device's clock, which
+/// the player has put back since, counts as now, so that no wait lasts longer than its own period.
+DateTime PastOrNow(DateTime moment);
+
 }  // namespace pg
