@@ -78,11 +78,9 @@ std::optional<DateTime> GetOfflineIncomeData(std::string_view key) {
 }
 
 std::optional<DateTime> GetPastDate(std::string_view key) {
-  const std::optional<DateTime> stored = GetOfflineIncomeData(key);
-  if (!stored || PastOrNow(*stored) == *stored) return stored;
-  const DateTime now = PastOrNow(*stored);
-  SetOfflineIncomeData(key, now);
-  return now;
+  std::optional<DateTime> date = GetOfflineIncomeData(key);
+  if (date && MoveBackToNow(*date)) SetOfflineIncomeData(key, *date);
+  return date;
 }
 
 void SetTheLastDailyQuestData(std::string_view key, DateTime date) {
@@ -90,11 +88,12 @@ void SetTheLastDailyQuestData(std::string_view key, DateTime date) {
 }
 
 std::optional<DateTime> GetTheLastDailyQuestData(std::string_view key) {
-  const std::optional<DateTime> stored = HasKey(key) ? CurrentCulture().ParseLongDate(GetString(key)) : std::nullopt;
-  if (!stored || PastOrNow(*stored) == *stored) return stored;
-  const DateTime today = PastOrNow(*stored).Date();
-  SetTheLastDailyQuestData(key, today);
-  return today;
+  std::optional<DateTime> day = HasKey(key) ? CurrentCulture().ParseLongDate(GetString(key)) : std::nullopt;
+  if (day && MoveBackToNow(*day)) {
+    day = day->Date();
+    SetTheLastDailyQuestData(key, *day);
+  }
+  return day;
 }
 
 }  // namespace pg::Saver

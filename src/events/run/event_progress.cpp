@@ -20,11 +20,7 @@ bool IsPastTutorial(const BoardState& board) {
 /// Tells whether a merge began ahead of a clock that has been put back since; such a merge begins now instead.
 bool StartMergesByNow(BoardState& board) {
   bool moved = false;
-  for (BedState& bed : board.beds) {
-    if (!bed.mergeStart || PastOrNow(*bed.mergeStart) == *bed.mergeStart) continue;
-    bed.mergeStart = PastOrNow(*bed.mergeStart);
-    moved = true;
-  }
+  for (BedState& bed : board.beds) moved |= bed.mergeStart && MoveBackToNow(*bed.mergeStart);
   return moved;
 }
 

@@ -124,14 +124,9 @@ double WheelOfFortune::SecondsToFreeSpin() const {
 
 void WheelOfFortune::CheckCountOfRewardSpinAreAvailable() {
   const DateTime oldestThatCounts = DateTime::Now().AddMinutes(-kVideoSpinCountsMinutes);
-  RewardSpinList counting;
-  for (const DateTime date : rewardSpinList_) {
-    if (date > oldestThatCounts) counting.push_back(PastOrNow(date));
-  }
-  if (counting != rewardSpinList_) {
-    rewardSpinList_ = std::move(counting);
-    SaveLoadManager::SaveRewardSpinList(rewardSpinList_);
-  }
+  bool changed = std::erase_if(rewardSpinList_, [&](DateTime date) { return date <= oldestThatCounts; }) > 0;
+  for (DateTime& date : rewardSpinList_) changed |= MoveBackToNow(date);
+  if (changed) SaveLoadManager::SaveRewardSpinList(rewardSpinList_);
 }
 
 double WheelOfFortune::SecondsToVideoSpin() const {
