@@ -77,12 +77,23 @@ std::optional<DateTime> GetOfflineIncomeData(std::string_view key) {
   return DateTime(date->Ticks(), DateTime::Kind::Utc).ToLocalTime();
 }
 
+std::optional<DateTime> GetPastDate(std::string_view key) {
+  std::optional<DateTime> date = GetOfflineIncomeData(key);
+  if (date && MoveBackToNow(*date)) SetOfflineIncomeData(key, *date);
+  return date;
+}
+
 void SetTheLastDailyQuestData(std::string_view key, DateTime date) {
   SetString(key, CurrentCulture().FormatLongDate(date));
 }
 
 std::optional<DateTime> GetTheLastDailyQuestData(std::string_view key) {
-  return HasKey(key) ? CurrentCulture().ParseLongDate(GetString(key)) : std::nullopt;
+  std::optional<DateTime> day = HasKey(key) ? CurrentCulture().ParseLongDate(GetString(key)) : std::nullopt;
+  if (day && MoveBackToNow(*day)) {
+    day = day->Date();
+    SetTheLastDailyQuestData(key, *day);
+  }
+  return day;
 }
 
 }  // namespace pg::Saver

@@ -40,8 +40,13 @@ double StringToDouble(std::string_view target);
 /// An exact instant, read back in the device's present time zone.
 void SetOfflineIncomeData(std::string_view key, DateTime date);
 std::optional<DateTime> GetOfflineIncomeData(std::string_view key);
+/// The instant from which a wait counts. One that lies ahead, because the clock has been put back since, is stored
+/// as now: a wait restarts at most once, however far the clock went back. Schedules that a clock may stretch, and
+/// the spans that pay for time away, read the instant as it is.
+std::optional<DateTime> GetPastDate(std::string_view key);
 
-/// A day, as the device's culture writes it; read back at midnight.
+/// A day, as the device's culture writes it; read back at midnight. A day after today, because the clock has been
+/// put back since, is stored and read as today, so that nothing waits for a day to come twice.
 void SetTheLastDailyQuestData(std::string_view key, DateTime date);
 std::optional<DateTime> GetTheLastDailyQuestData(std::string_view key);
 

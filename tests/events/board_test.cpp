@@ -128,6 +128,16 @@ TEST_F(EventBoardTest, ATimedMergeKeepsItsTrueTimeOverPausesRestartsMidnightAndC
   EXPECT_EQ(balance(), table().levelUpRewardCoins[14]);
 }
 
+TEST_F(EventBoardTest, AfterTheClockIsPutBackATimedMergeTakesNoLongerThanItsOwnTime) {
+  Begin({.kind = Vegetable, .beds = {14, 14}, .topLevel = 14});
+  Run("drag beds/0 beds/1\n clock -2d");
+  StartInEvent();
+  EXPECT_TRUE(board().beds()[1]->HasTimer());
+  Run("clock +3m");
+  StartInEvent();
+  EXPECT_EQ(board().beds()[1]->LevelInPlay(), 15);
+}
+
 TEST_F(EventBoardTest, AStoredTimerWithNoStartDateGivesItsItemInsteadOfBlockingTheBed) {
   Begin({.kind = Cactus, .topLevel = 4});
   BoardState stored = rules().NewBoard();

@@ -17,6 +17,13 @@ bool IsPastTutorial(const BoardState& board) {
          std::ranges::any_of(board.beds, [](const BedState& bed) { return bed.level > 1; });
 }
 
+/// Tells whether a merge began ahead of a clock that has been put back since; such a merge begins now instead.
+bool StartMergesByNow(BoardState& board) {
+  bool moved = false;
+  for (BedState& bed : board.beds) moved |= bed.mergeStart && MoveBackToNow(*bed.mergeStart);
+  return moved;
+}
+
 }  // namespace
 
 float SecondsSince(DateTime moment) { return std::max<std::int64_t>(0, (DateTime::Now() - moment).WholeSeconds()); }
@@ -29,6 +36,7 @@ void EventProgress::Load() {
   if (!hasMain && !hasBackup) return;
   if (Saver::HasKey(rules_.schedule.finishDate)) return ResetProgress();
   board_ = rules_.files.load(!hasMain);
+  if (board_ && StartMergesByNow(*board_)) rules_.files.save(*board_, false);
   // The game may have died between storing the board and the flag, and the tutorial cannot be played on such a board.
   if (board_ && IsPastTutorial(*board_)) Saver::SetFlag(rules_.progress.tutorialCompleted);
   RememberDate();

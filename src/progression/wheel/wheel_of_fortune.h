@@ -34,7 +34,7 @@ class WheelOfFortune : public Singleton<WheelOfFortune> {
   /// Not above 0 when there is none to wait for.
   double SecondsToFreeSpin() const;
 
-  /// Forgets the video spins that no longer count.
+  /// Forgets the video spins that no longer count; runs every frame.
   void CheckCountOfRewardSpinAreAvailable();
   int VideoSpinsLeft() const { return std::max(kVideoSpins - static_cast<int>(rewardSpinList_.size()), 0); }
   /// Only while none is left.
@@ -64,7 +64,6 @@ class WheelOfFortune : public Singleton<WheelOfFortune> {
 
   std::optional<Spin> spin_;
   float rotation_ = 0;
-  std::optional<DateTime> lastFreeSpin_;
   /// When the video spins that still count were granted, oldest first.
   RewardSpinList rewardSpinList_;
 };

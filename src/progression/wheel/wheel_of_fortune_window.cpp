@@ -59,11 +59,7 @@ void WheelOfFortuneWindow::OnEnable() {
   }
 }
 
-void WheelOfFortuneWindow::Update() {
-  WheelOfFortune& wheel = *WheelOfFortune::instance;
-  if (wheel.VideoSpinsLeft() == 0 && wheel.SecondsToVideoSpin() < 0) wheel.CheckCountOfRewardSpinAreAvailable();
-  CheckActiveBtns();
-}
+void WheelOfFortuneWindow::Update() { CheckActiveBtns(); }
 
 void WheelOfFortuneWindow::CheckActiveBtns() {
   const WheelOfFortune& wheel = *WheelOfFortune::instance;
