@@ -103,6 +103,9 @@ TEST_F(Analytics, EventMinutesCountOnlyWhileTheGameIsInFront) {
   Run("quit\n clock +1h");
   Start();
   EXPECT_NEAR(AnalyticsHelper::CountTimeInGame("Fruit"), 15, 0.1);
+  // A clock put back takes no minutes away.
+  Run("clock -2h");
+  EXPECT_NEAR(AnalyticsHelper::CountTimeInGame("Fruit"), 15, 0.1);
 }
 
 TEST_F(Analytics, JournalIsRotatedBeforeItPassesAMegabyte) {
