@@ -102,7 +102,12 @@ Preferences::Preferences(DataFolder& folder) : folder_(folder) {
     values_ = std::move(*values);
   } else if (folder_.CouldNotRead(kFileName) || folder_.CouldNotRead(kPreviousFileName)) {
     throw std::runtime_error(fmt::format("cannot read the saved game in {}", folder_.path().string()));
+  } else if (folder_.Exists(kFileName) || folder_.Exists(kPreviousFileName)) {
+    Log("The preference store and its previous copy are damaged or missing; the damaged ones are kept aside");
   }
+  // What the files held may be all of the player's progress, and the next writes would replace them.
+  if (!fileIsSound_) folder_.SetAside(kFileName);
+  if (!values) folder_.SetAside(kPreviousFileName);
 }
 
 const Preferences::Value* Preferences::Find(std::string_view key) const {

@@ -32,8 +32,9 @@ class Preferences {
     Preferences& store_;
   };
 
-  /// Reads the folder's store, or its previous copy when the store is damaged. Throws std::runtime_error when
-  /// the disk gives up neither, as a new game would then replace the saved one.
+  /// Reads the folder's store, or its previous copy when the store is damaged; with both damaged it starts empty. A
+  /// damaged copy is kept aside under NAME.unread. Throws std::runtime_error when the disk gives up neither, as a new
+  /// game would then replace the saved one.
   explicit Preferences(DataFolder& folder);
 
   bool HasKey(std::string_view key) const { return values_.contains(key); }

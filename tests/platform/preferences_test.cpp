@@ -99,6 +99,32 @@ TEST_F(PreferencesTest, AnyDamagedByteFallsBackToThePreviousCopy) {
   EXPECT_EQ(OnDisk(), previous);
 }
 
+TEST_F(PreferencesTest, ADamagedCopyIsKeptAsideBeforeAnythingCanReplaceIt) {
+  Store().SetInt("level", 1);
+  platform->Flush();
+  Store().SetInt("level", 2);
+  platform->Flush();
+  const auto unread = [this](const char* name) { return ReadFile(folder / (std::string(name) + ".unread")); };
+
+  platform.reset();
+  WriteFile(folder / Preferences::kFileName, "damaged");
+  Restart();
+  EXPECT_EQ(Store().GetInt("level"), 1);
+  EXPECT_EQ(unread(Preferences::kFileName), "damaged");
+
+  platform.reset();
+  WriteFile(folder / Preferences::kFileName, "damaged again");
+  WriteFile(folder / Preferences::kPreviousFileName, "damaged too");
+  Restart();
+  EXPECT_TRUE(Store().values().empty());
+  for (int level = 3; level <= 4; ++level) {
+    Store().SetInt("level", level);
+    platform->Flush();
+  }
+  EXPECT_EQ(unread(Preferences::kFileName), "damaged again");
+  EXPECT_EQ(unread(Preferences::kPreviousFileName), "damaged too");
+}
+
 TEST_F(PreferencesTest, AFailedWriteLeavesTheOldValuesAndIsTriedAgain) {
   for (int failing = 1; operationsUntilFailure <= 0; ++failing) {
     const auto old = OnDisk();
