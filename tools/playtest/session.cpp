@@ -118,16 +118,15 @@ void Session::Kill() {
   if (const fs::path& cloud = options_.platform.cloudFolder; !cloud.empty() && cloud != folders[0]) {
     folders.push_back(cloud);
   }
-  std::erase_if(folders, [](const fs::path& folder) { return !fs::exists(folder); });
   const auto copyOf = [](fs::path folder) { return folder += ".killed"; };
   for (const fs::path& folder : folders) {
     fs::remove_all(copyOf(folder));
-    fs::copy(folder, copyOf(folder), fs::copy_options::recursive);
+    if (fs::exists(folder)) fs::copy(folder, copyOf(folder), fs::copy_options::recursive);
   }
   Quit();
   for (const fs::path& folder : folders) {
     fs::remove_all(folder);
-    fs::rename(copyOf(folder), folder);
+    if (fs::exists(copyOf(folder))) fs::rename(copyOf(folder), folder);
   }
 }
 
