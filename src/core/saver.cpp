@@ -23,6 +23,8 @@ std::optional<double> ParseStoredDouble(std::string text) {
 
 }  // namespace
 
+Preferences::MayWait MayWait() { return Preferences::MayWait(Store()); }
+
 bool HasKey(std::string_view key) { return Store().HasKey(key); }
 void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void SetFlag(std::string_view key) { SetData(key, 1); }

@@ -5,10 +5,15 @@
 #include <string_view>
 
 #include "platform/date_time.h"
+#include "platform/preferences.h"
 
 /// The key-value store with the game's encodings. A value that does not parse or is not finite counts as missing, so
 /// read with a default or test the optional result rather than asking HasKey first.
 namespace pg::Saver {
+
+/// While the result lives, changes may wait a moment to be written. Only for the steady income, of which a kill costs
+/// a moment's worth; whatever is granted is written in its frame.
+Preferences::MayWait MayWait();
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);

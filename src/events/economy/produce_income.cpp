@@ -1,6 +1,7 @@
 #include "events/economy/produce_income.h"
 
 #include "core/constants_values.h"
+#include "core/saver.h"
 #include "core/text/big_sum_formatter.h"
 #include "events/boosters/event_booster.h"
 #include "frame/kit/kit.h"
@@ -75,6 +76,7 @@ void ProduceIncome::Update() {
   if (incomeTimer_ >= 0) return;
   incomeTimer_ = table_.frequency[item->level() - 1] * boostValue_;
   const double payout = table_.performance[item->level() - 1];
+  const auto steady = Saver::MayWait();
   currency_.SetAndShowCurrencyValue(payout);
   item->PlayIncomeAnimation();
   ShowIncome(payout);
