@@ -41,7 +41,9 @@ void MergeSceneController::OnEnable() {
   // Both routines end with the cut-scene, so no flower can arrive after it.
   StartRoutine(Play());
   StartRoutine(CreateFlowers(level));
-  if (level == Limits::kFlowerLevels) ShowMaxFlowerPopup(kToastBelowWindow);
+  if (level != Limits::kFlowerLevels) return;
+  ShowMaxFlowerPopup(kToastBelowWindow);
+  SpawnPopup::instance->RaiseOver(object());
 }
 
 void MergeSceneController::OnDisable() {

@@ -1,5 +1,6 @@
 #include "frame/kit/tutorial.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/engine.h"
@@ -16,6 +17,14 @@ constexpr Vec2 kFingertip{0.34, 0.07};
 constexpr float kTilt = -22;
 /// How far the glove reaches from its fingertip.
 constexpr Vec2 kGloveReach{210, 235};
+/// How far the fingertip lifts off.
+constexpr Vec2 kLifted{22, 34};
+/// Hiding a letter or a button is much worse than reaching off the screen.
+constexpr float kReadableWeight = 20;
+constexpr float kLookAgainSeconds = 0.5f;
+/// How far towards its edge a tap may land on a wide target, so that the glove reaches less beyond it.
+constexpr float kLeanShare = 0.25f;
+constexpr float kLeanMargin = 10;
 
 float Area(const Rect& rect) { return rect.empty() ? 0 : rect.size().x * rect.size().y; }
 
@@ -52,6 +61,7 @@ Hand& Hand::Drag(Spot from, Spot to) {
 
 void Hand::OnEnable() {
   seconds_ = 0;
+  nextLook_ = 0;
   Pose();
 }
 
@@ -60,14 +70,33 @@ void Hand::Update() {
   Pose();
 }
 
-Vec2 Hand::FreeSide(Vec2 from, Vec2 to) const {
+Vec2 Hand::Lean(Vec2 side) const {
+  if (!tapped_) return {};
+  const Vec2 room = tapped_->size() * kLeanShare - Vec2::All(kLeanMargin);
+  return side * Vec2{std::max(room.x, 0.0f), std::max(room.y, 0.0f)};
+}
+
+Vec2 Hand::FreeSide(Vec2 from, Vec2 to) {
+  if (seconds_ >= nextLook_) {
+    nextLook_ = seconds_ + kLookAgainSeconds;
+    const Rect reach{Vec2{std::min(from.x, to.x), std::min(from.y, to.y)} - kGloveReach,
+                     Vec2{std::max(from.x, to.x), std::max(from.y, to.y)} + kGloveReach};
+    const std::array touches{from, to};
+    const std::array spared{from_.object(), to_.object()};
+    std::vector<Rect> touched;
+    readables_ = ReadablesBeneath(object(), reach, touches, spared, &touched);
+    tapped_.reset();
+    if (!drags_ && !touched.empty()) tapped_ = touched.back();
+  }
   const Object* caption = object().parent()->Find("caption");
   const Rect words = caption ? Rect::Around(caption->CanvasPosition(), caption->size()) : Rect();
   const auto hidden = [&](Vec2 side) {
     float area = 0;
-    for (const Vec2 tip : {from, Lerp(from, to, 0.5f), to}) {
-      const Rect glove = Rect::Around(tip + kGloveReach * side / 2, kGloveReach);
-      area += Area(glove.Intersection(words)) + Area(glove) - Area(glove.Intersection(kCanvas));
+    for (const Vec2 point : {from, Lerp(from, to, 0.5f), to}) {
+      const Vec2 tip = point + Lean(side);
+      const Rect glove = Transform{tip + kLifted * side, side, kTilt * side.x * side.y}.Bounds(glove_.rect());
+      area += Area(glove.Intersection(words)) + Area(glove) - Area(glove.Intersection(kCanvas)) +
+              kReadableWeight * HiddenArea(glove, readables_);
     }
     // Rounded, so that a target that sways does not make the hand change sides.
     return static_cast<int>(area / (kGloveReach.x * kGloveReach.y) * 4);
@@ -82,9 +111,9 @@ void Hand::Pose() {
   const float travel = Curve(t, {{0, 0}, {0.28f, 0}, {0.72f, 1}, {1, 1}});
   const Vec2 from = from_.point(), to = to_.point();
   const Vec2 side = FreeSide(from, to);
-  const Vec2 tip = object().CanvasTransform().Undo(Lerp(from, to, travel));
+  const Vec2 tip = object().CanvasTransform().Undo(Lerp(from, to, travel) + Lean(side));
 
-  glove_.position = tip + Vec2{22, 34} * side * lift;
+  glove_.position = tip + kLifted * side * lift;
   glove_.scale = side * Lerp(0.88f, 1, lift);
   glove_.rotation = kTilt * side.x * side.y;
   glove_.alpha = drags_ ? Curve(t, {{0, 0}, {0.1f, 1}, {0.88f, 1}, {1, 0}}) : 1;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/graphics/label.h"
 #include "engine/scene/object.h"
+#include "frame/kit/clearance.h"
 
 namespace pg::ui {
 
@@ -15,6 +18,8 @@ class Spot {
   Spot(Vec2 canvasPoint) : offset_(canvasPoint) {}
   Spot(Object& object, Vec2 offset = {}) : object_(object), offset_(offset) {}
   Vec2 point() const { return object_ ? object_->CanvasPosition() + offset_ : offset_; }
+  /// What it follows, if anything.
+  const Object* object() const { return object_ ? &*object_ : nullptr; }
 
  private:
   Handle<Object> object_;
@@ -28,14 +33,21 @@ class Hand : public Component {
   Hand();
   Hand& Tap(Spot spot);
   Hand& Drag(Spot from, Spot to);
+  /// Where the fingertip goes down and where it comes up; the same point for a tap.
+  std::pair<Vec2, Vec2> touches() const { return {from_.point(), to_.point()}; }
+  /// What it points at: the objects that the touches follow, null for a point.
+  std::pair<const Object*, const Object*> targets() const { return {from_.object(), to_.object()}; }
 
  protected:
   void OnEnable() override;
   void Update() override;
 
  private:
-  /// The direction in which the glove stays on the screen and off the caption beside it.
-  Vec2 FreeSide(Vec2 from, Vec2 to) const;
+  /// The direction in which the glove stays on the screen, off the caption beside it and off the texts and buttons
+  /// that it does not point at.
+  Vec2 FreeSide(Vec2 from, Vec2 to);
+  /// From the middle of a tapped target towards its edge on `side`.
+  Vec2 Lean(Vec2 side) const;
   void Pose();
 
   Object& ring_;
@@ -44,6 +56,11 @@ class Hand : public Component {
   Spot to_;
   bool drags_ = false;
   float seconds_ = 0;
+  /// Looked up now and then, as measuring texts takes time.
+  std::vector<Readable> readables_;
+  /// What a tap lands on; the fingertip keeps to the side of it where the glove hides least.
+  std::optional<Rect> tapped_;
+  float nextLook_ = 0;
 };
 
 /// The hand's picture alone, with its fingertip on the parent's position.

@@ -71,6 +71,22 @@ Window AddWindow(Object& parent, std::string name, const WindowOptions& options)
   return MakeWindow(parent.AddChild(std::move(name)), options);
 }
 
+int DrawOrderOf(const Object& object) {
+  int order = 0;
+  for (const Object* each = &object; each; each = each->parent()) order += each->order;
+  return order;
+}
+
+int OrderAboveOpenWindows(const Object& screen) {
+  const Object* scene = &screen;
+  while (scene->parent() && scene->parent()->parent()) scene = scene->parent();
+  int order = Order::kWindows - 1;
+  for (const WindowStacking* stacking : scene->GetAllInChildren<WindowStacking>()) {
+    if (stacking->object().visible()) order = std::max(order, DrawOrderOf(stacking->object()) + kOrdersPerWindow - 1);
+  }
+  return order;
+}
+
 void WindowStacking::OnEnable() {
   Object& window = object();
   const int base = window.order;
@@ -80,8 +96,21 @@ void WindowStacking::OnEnable() {
     raisedBy_ = std::max(raisedBy_, other->order + kOrdersPerWindow - base);
   }
   window.order += raisedBy_;
+  for (Object* other : window.parent()->children()) {
+    const auto* stacking = other->Get<WindowStacking>();
+    if (other == &window || !stacking || !stacking->running() || other->order > window.order || other->alpha == 0) {
+      continue;
+    }
+    other->alpha = 0;
+    covered_.emplace_back(other);
+  }
 }
 
-void WindowStacking::OnDisable() { object().order -= std::exchange(raisedBy_, 0); }
+void WindowStacking::OnDisable() {
+  object().order -= std::exchange(raisedBy_, 0);
+  for (const Handle<Object>& other : std::exchange(covered_, {})) {
+    if (other) other->alpha = 1;
+  }
+}
 
 }  // namespace pg::ui

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/kit/buttons.h"
 #include "frame/windows/android_back_btn.h"
@@ -54,7 +55,15 @@ T& AddWindow(Object& parent, std::string name, Args&&... arguments) {
   return parent.AddChild(std::move(name)).Add<T>(std::forward<Args>(arguments)...);
 }
 
-/// On every window; keeps the one opened last above the others of its layer.
+/// Where something that comes and goes (a toast, flying icons) is drawn when it appears on `screen`'s scene now: over
+/// every window open there, so over the one that raised it, and beneath any window that opens after it.
+int OrderAboveOpenWindows(const Object& screen);
+
+/// The order that the object is drawn at, its own added to its ancestors'.
+int DrawOrderOf(const Object& object);
+
+/// On every window; keeps the one opened last above the others of its layer. The windows that it opens over are not
+/// drawn while it is open, so that only one ribbon and one close button show at a time.
 class WindowStacking : public Component {
  protected:
   void OnEnable() override;
@@ -62,6 +71,7 @@ class WindowStacking : public Component {
 
  private:
   int raisedBy_ = 0;
+  std::vector<Handle<Object>> covered_;
 };
 
 }  // namespace pg::ui

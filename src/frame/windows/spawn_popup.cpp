@@ -46,7 +46,13 @@ Routine PopupWindow::Live(float seconds) {
 void SpawnPopup::SpawnPopupWithText(std::string_view textKey, float timeForWaiting, Vec2 at) {
   if (popupInstance) return;
   popupInstance = object().AddChild("PopupWindow", at, kToastSize);
+  // A toast tells of what was just done, so it lies over that and beneath a window or a cut-scene that follows.
+  popupInstance->order = ui::OrderAboveOpenWindows(object()) - ui::DrawOrderOf(object());
   popupInstance->Add<PopupWindow>().StartAnimation(textKey, timeForWaiting);
+}
+
+void SpawnPopup::RaiseOver(const Object& screen) {
+  if (popupInstance) popupInstance->order = ui::DrawOrderOf(screen) + 1 - ui::DrawOrderOf(object());
 }
 
 }  // namespace pg

@@ -1,5 +1,8 @@
 #include "garden/tutorial/tutorial_step.h"
 
+#include <array>
+#include <limits>
+
 #include "frame/kit/kit.h"
 
 namespace pg {
@@ -12,6 +15,10 @@ constexpr float kCaptionGap = 340;
 constexpr float kSpotlightMargin = 40;
 /// A target that only pulses does not move its spotlight.
 constexpr float kSpotlightSlack = 14;
+/// How far the caption moves between two places that it tries.
+constexpr float kCaptionStep = 40;
+constexpr int kCaptionTries = 24;
+constexpr float kCaptionMargin = 20;
 
 /// A dark canvas with a hole; one picture, as pieces would show seams at some window sizes.
 Sprite DarkAround(const Rect& lit) {
@@ -61,17 +68,39 @@ void TutorialStep::SetWaiting(bool waiting) {
   blocker_.SetActive(waiting);
   dark_.object().SetActive(!waiting && target_);
   pointer_.SetActive(!waiting);
+  // The window beneath has settled: its texts are where they stay.
+  if (!waiting) lit_ = {};
 }
 
 void TutorialStep::PlaceSpotlight(const Rect& lit) {
   if ((lit.min - lit_.min).length() + (lit.max - lit_.max).length() < kSpotlightSlack) return;
   lit_ = lit;
   dark_.sprite = DarkAround(lit);
+  if (pointer_.active()) PlaceCaption(lit);
+}
+
+void TutorialStep::PlaceCaption(const Rect& lit) {
   // The hand comes from below, except at the very bottom, so the caption can sit close above.
   const bool atBottom = lit.max.y > kCanvas.max.y - kCaptionSize.y / 2;
-  const bool roomAbove = lit.min.y - kCaptionGap > kCanvas.min.y + kCaptionSize.y;
-  caption_.position.y =
-      roomAbove ? lit.min.y - (atBottom ? kCaptionGap : kCaptionSize.y) * 0.75f : lit.max.y + kCaptionGap;
+  const float above = lit.min.y - (atBottom ? kCaptionGap : kCaptionSize.y) * 0.75f, below = lit.max.y + kCaptionGap;
+  const std::array spared{target_.get()};
+  const std::vector<ui::Readable> readables = ui::ReadablesBeneath(object(), kCanvas, {}, spared);
+  const Rect room{kCanvas.min + Vec2::All(kCaptionMargin), kCanvas.max - Vec2::All(kCaptionMargin)};
+
+  // The nearest place on the screen that hides nothing, or else the one that hides least.
+  float best = caption_.position.y, hidden = std::numeric_limits<float>::max();
+  for (int i = 0; i < kCaptionTries && hidden > 0; ++i) {
+    for (const float y : {above - kCaptionStep * static_cast<float>(i), below + kCaptionStep * static_cast<float>(i)}) {
+      const Rect bubble = Rect::Around({caption_.position.x, y}, kCaptionSize);
+      if (bubble.Intersection(room) != bubble) continue;
+      const float area = ui::HiddenArea(bubble, readables);
+      if (area >= hidden) continue;
+      best = y;
+      hidden = area;
+      if (area == 0) break;
+    }
+  }
+  caption_.position.y = best;
 }
 
 void TutorialStep::Update() {

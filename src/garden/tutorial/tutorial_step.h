@@ -27,6 +27,8 @@ class TutorialStep : public Component {
 
  private:
   void PlaceSpotlight(const Rect& lit);
+  /// Beside the spotlight, where it hides none of the texts and buttons beneath it if it can.
+  void PlaceCaption(const Rect& lit);
 
   Object& blocker_;
   Image& dark_;

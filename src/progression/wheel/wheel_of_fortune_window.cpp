@@ -127,7 +127,7 @@ RewardWOFWindow::RewardWOFWindow() {
   rewardText_ = &ui::Text(window.panel, "rewardText", "", {0, 130}, {680, 140}, ui::kHeading);
   ui::TextButton(window.panel, "okBtn", "wof_reward_take", {0, 300})
       .clicked.Connect(this, &RewardWOFWindow::GetRewardListener);
-  ui::Confetti(object(), {});
+  ui::Confetti(window.panel, {});
 }
 
 void RewardWOFWindow::SpawnRewardWindow(const WheelSector& sector, const std::string& text) {
