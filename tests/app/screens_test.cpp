@@ -71,8 +71,10 @@ const std::vector<ChangingLabel> kChangingLabels = {
     {"secondTut", "caption/text", "delivery_tut_(?!welcome|start|skip).*"},
 };
 
-/// The smallest overlap that hides a part of a letter or of a button's edge.
+/// The smallest overlap that hides a part of a letter.
 constexpr float kCoveringSide = 8;
+/// A button stays plain to see with its rim grazed, but not with this much of it hidden.
+constexpr float kCoveredButtonShare = 0.2f;
 /// A cover this faint, or a text this faint, is on its way in or out.
 constexpr float kFaint = 0.3f;
 /// How long the effects of an opening window go on.
@@ -100,51 +102,49 @@ struct Cover {
   const Placement* placement;
   /// What belongs to the cover itself.
   const Object* own;
+  /// In the cover's own coordinates: a turned picture hides only the middle of its bounds on the canvas.
   std::vector<Rect> parts;
   /// Where a hand touches and what it follows; what it points at may lie under it.
   std::vector<Vec2> touches;
   std::vector<const Object*> targets;
-  /// A turned picture hides only the middle of its bounds; what it covers is found in its own coordinates.
-  const Transform* turned = nullptr;
 };
 
-/// How much of `bounds` the cover's part hides, along each axis.
+/// How much of `bounds` on the canvas the cover's part hides, along each axis.
 Vec2 Overlap(const Cover& cover, const Rect& part, const Rect& bounds) {
-  if (!cover.turned) return part.Intersection(bounds).size();
-  const Rect own = cover.placement->object->rect();
+  const Transform& transform = cover.placement->transform;
   Rect local{Vec2::All(std::numeric_limits<float>::max()), Vec2::All(std::numeric_limits<float>::lowest())};
   for (const Vec2 corner :
        {bounds.min, bounds.max, Vec2{bounds.min.x, bounds.max.y}, Vec2{bounds.max.x, bounds.min.y}}) {
-    const Vec2 point = cover.turned->Undo(corner);
+    const Vec2 point = transform.Undo(corner);
     local = {Vec2{std::min(local.min.x, point.x), std::min(local.min.y, point.y)},
              Vec2{std::max(local.max.x, point.x), std::max(local.max.y, point.y)}};
   }
-  const Vec2 scale = cover.turned->scale;
-  return own.Intersection(local).size() * Vec2{std::abs(scale.x), std::abs(scale.y)};
+  return part.Intersection(local).size() * Vec2{std::abs(transform.scale.x), std::abs(transform.scale.y)};
 }
 
 std::optional<Cover> CoverOf(const Placement& placement) {
   const Object& object = *placement.object;
   if (placement.alpha < kFaint) return std::nullopt;
-  Cover cover{&placement, object.parent(), {}, {}, {}, nullptr};
+  Cover cover{&placement, object.parent(), {}, {}, {}};
   if (const auto* particles = object.Get<ParticleSystem>()) {
     cover.own = &object;
-    for (const Rect& extent : particles->Extents()) cover.parts.push_back(placement.transform.Bounds(extent));
+    cover.parts = particles->Extents();
     return cover;
   }
   const Object* parent = object.parent();
   const auto* hand = parent ? parent->Get<ui::Hand>() : nullptr;
   const bool bubble = object.name == "caption", toast = object.Get<PopupWindow>() != nullptr;
   const bool flying = parent && parent->name == "flyingIcons";
-  if (!hand && !bubble && !toast && !flying) return std::nullopt;
-  if (hand && object.name != "glove") return std::nullopt;
-  cover.parts.push_back(placement.transform.Bounds(object.rect()));
-  cover.turned = object.rotation != 0 ? &placement.transform : nullptr;
-  if (hand) {
+  if (hand && object.name == "glove") {
+    const auto parts = ui::GloveParts(object);
+    cover.parts.assign(parts.begin(), parts.end());
     cover.own = parent->parent();
     cover.touches = {hand->touches().first, hand->touches().second};
     cover.targets = {hand->targets().first, hand->targets().second};
+    return cover;
   }
+  if (!bubble && !toast && !flying) return std::nullopt;
+  cover.parts.push_back(object.rect());
   return cover;
 }
 
@@ -309,6 +309,8 @@ class Screens : public testing::TestWithParam<std::string> {
         for (const Rect& part : cover->parts) {
           const Vec2 overlap = Overlap(*cover, part, bounds);
           if (overlap.x < kCoveringSide || overlap.y < kCoveringSide) continue;
+          const Vec2 size = bounds.size();
+          if (!readable.Get<Label>() && overlap.x * overlap.y < kCoveredButtonShare * size.x * size.y) continue;
           const std::string fault = fmt::format("{} covers {} on {}", placement.object->Path(), readable.Path(), where);
           if (covered.insert(fault).second) problems += fault + '\n';
           break;

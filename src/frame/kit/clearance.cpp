@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
 #include "engine/ui/button.h"
 #include "frame/kit/window.h"
@@ -62,12 +63,10 @@ struct Search {
 
 }  // namespace
 
-std::vector<Readable> ReadablesBeneath(const Object& over, const Rect& near, std::span<const Vec2> touches,
-                                       std::span<const Object* const> spared, std::vector<Rect>* touched) {
+const Object* WindowBeneath(const Object& over) {
   const Object* screen = &over;
   while (screen->parent() && screen->parent()->parent()) screen = screen->parent();
   const int order = DrawOrderOf(over);
-
   const Object* window = nullptr;
   int windowOrder = std::numeric_limits<int>::min();
   for (const WindowStacking* stacking : screen->GetAllInChildren<WindowStacking>()) {
@@ -77,10 +76,38 @@ std::vector<Readable> ReadablesBeneath(const Object& over, const Rect& near, std
     window = &each;
     windowOrder = eachOrder;
   }
+  return window;
+}
 
+std::vector<Readable> ReadablesBeneath(const Object& over, const Rect& near, std::span<const Vec2> touches,
+                                       std::span<const Object* const> spared, std::vector<Rect>* touched) {
+  const Object* screen = &over;
+  while (screen->parent() && screen->parent()->parent()) screen = screen->parent();
+  const int order = DrawOrderOf(over);
+  const Object* window = WindowBeneath(over);
   Search search{over, window, order, near, touches, spared, touched, {}};
   search.Walk(window ? *window : *screen);
   return std::move(search.found);
+}
+
+std::vector<Rect> PicturesBeneath(const Object& over) {
+  std::vector<Rect> pictures;
+  const Object* window = WindowBeneath(over);
+  if (!window) return pictures;
+  const Object* frame = window->Find("panel");
+  const auto walk = [&](const auto& self, const Object& object) -> void {
+    if (!object.active()) return;
+    if (&object != frame && object.Get<Image>()) pictures.push_back(object.CanvasBounds());
+    for (const Object* child : object.children()) self(self, *child);
+  };
+  walk(walk, *window);
+  return pictures;
+}
+
+float HiddenArea(const Rect& rect, std::span<const Rect> pictures) {
+  float area = 0;
+  for (const Rect& picture : pictures) area += Area(rect.Intersection(picture));
+  return area;
 }
 
 float HiddenArea(const Rect& rect, std::span<const Readable> readables) {

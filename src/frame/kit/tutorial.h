@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,9 +46,15 @@ class Hand : public Component {
  private:
   /// The direction in which the glove stays on the screen, off the caption beside it and off the texts and buttons
   /// that it does not point at.
-  Vec2 FreeSide(Vec2 from, Vec2 to);
-  /// From the middle of a tapped target towards its edge on `side`.
-  Vec2 Lean(Vec2 side) const;
+  struct Side {
+    /// Where the glove lies from the fingertip.
+    Vec2 way;
+    float tilt;
+    float size;
+  };
+  Side FreeSide(Vec2 from, Vec2 to);
+  /// From the middle of a tapped target towards its edge on the glove's side.
+  Vec2 Lean(Vec2 way) const;
   void Pose();
 
   Object& ring_;
@@ -61,10 +68,14 @@ class Hand : public Component {
   /// What a tap lands on; the fingertip keeps to the side of it where the glove hides least.
   std::optional<Rect> tapped_;
   float nextLook_ = 0;
+  Vec2 lookedFrom_;
+  Vec2 lookedTo_;
 };
 
 /// The hand's picture alone, with its fingertip on the parent's position.
 Object& AddGlove(Object& parent);
+/// The finger and the palm of the glove's picture, in its own coordinates; the rest of its box is empty.
+std::array<Rect, 2> GloveParts(const Object& glove);
 Hand& AddHand(Object& parent, std::string name = "hand", Vec2 at = {});
 
 /// The side of a speech bubble that its tail is on.
