@@ -164,8 +164,9 @@ void Pop(Object& object, float amount) {
 
 Object& FlyIcons(const Art& icon, Object& target, Flight flight) {
   Object* scene = Scenes::Get().active();
-  Object& flying = (scene ? *scene : Stage::Get().root()).AddChild("flyingIcons");
-  flying.order = OrderAboveOpenWindows(flying) - DrawOrderOf(*flying.parent());
+  Object& within = scene ? *scene : Stage::Get().root();
+  Object& flying = within.AddChild("flyingIcons");
+  flying.order = OrderAboveOpenWindows(within) - DrawOrderOf(within);
   flying.Add<FlyingIcons>(icon.sprite, target, std::move(flight));
   return flying;
 }

@@ -77,11 +77,9 @@ int DrawOrderOf(const Object& object) {
   return order;
 }
 
-int OrderAboveOpenWindows(const Object& screen) {
-  const Object* scene = &screen;
-  while (scene->parent() && scene->parent()->parent()) scene = scene->parent();
+int OrderAboveOpenWindows(const Object& within) {
   int order = Order::kWindows - 1;
-  for (const WindowStacking* stacking : scene->GetAllInChildren<WindowStacking>()) {
+  for (const WindowStacking* stacking : within.GetAllInChildren<WindowStacking>()) {
     if (stacking->object().visible()) order = std::max(order, DrawOrderOf(stacking->object()) + kOrdersPerWindow - 1);
   }
   return order;

@@ -55,9 +55,9 @@ T& AddWindow(Object& parent, std::string name, Args&&... arguments) {
   return parent.AddChild(std::move(name)).Add<T>(std::forward<Args>(arguments)...);
 }
 
-/// Where something that comes and goes (a toast, flying icons) is drawn when it appears on `screen`'s scene now: over
-/// every window open there, so over the one that raised it, and beneath any window that opens after it.
-int OrderAboveOpenWindows(const Object& screen);
+/// Where something that comes and goes (a toast, flying icons) is drawn when it appears now: over every window open
+/// within `scene`, so over the one that raised it, and beneath any window that opens after it.
+int OrderAboveOpenWindows(const Object& scene);
 
 /// The order that the object is drawn at, its own added to its ancestors'.
 int DrawOrderOf(const Object& object);

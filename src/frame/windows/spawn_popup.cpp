@@ -47,7 +47,9 @@ void SpawnPopup::SpawnPopupWithText(std::string_view textKey, float timeForWaiti
   if (popupInstance) return;
   popupInstance = object().AddChild("PopupWindow", at, kToastSize);
   // A toast tells of what was just done, so it lies over that and beneath a window or a cut-scene that follows.
-  popupInstance->order = ui::OrderAboveOpenWindows(object()) - ui::DrawOrderOf(object());
+  const Object* scene = &object();
+  while (scene->parent() && scene->parent()->parent()) scene = scene->parent();
+  popupInstance->order = ui::OrderAboveOpenWindows(*scene) - ui::DrawOrderOf(object());
   popupInstance->Add<PopupWindow>().StartAnimation(textKey, timeForWaiting);
 }
 
