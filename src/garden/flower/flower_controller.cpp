@@ -53,16 +53,19 @@ class FloatingCoins : public Component {
   std::optional<Rect> Ahead(float seconds) const {
     const float t = elapsed_ / kFloatSeconds + seconds / kFloatSeconds;
     if (t > 1) return std::nullopt;
-    return Rect::Around(object().parent()->CanvasTransform().Apply(At(t)), size_ + Vec2::All(kCoinsGap));
+    return Rect::Around(object().parent()->CanvasTransform().Apply(At(t)), size_ * kOvershoot + Vec2::All(kCoinsGap));
   }
 
-  /// Rises from higher up, above the amounts still in the air, when it would run into one of them.
+  /// Rises from higher up, above the amounts still in the air, when it would run into one of them; with no room left
+  /// up there, as in a flurry of taps, it is not shown at all.
   void KeepClearOf(const std::vector<FloatingCoins*>& others) {
     const auto meets = [&] {
       return std::ranges::any_of(others,
                                  [this](const FloatingCoins* other) { return other != this && MeetsOnTheWay(*other); });
     };
-    for (int lift = 0; lift < kMostLifts && meets(); ++lift) start_.y -= size_.y + kCoinsGap;
+    int lift = 0;
+    for (; lift <= kMostLifts && meets(); ++lift) start_.y -= size_.y * kOvershoot + kCoinsGap;
+    if (lift > kMostLifts) return Destroy(object());
     Pose(0);
   }
 
@@ -76,7 +79,9 @@ class FloatingCoins : public Component {
  private:
   static constexpr int kMostLifts = 4;
   static constexpr float kCoinsGap = 6;
-  static constexpr int kLookouts = 5;
+  static constexpr int kLookouts = 9;
+  /// How far it swells past its size as it pops up.
+  static constexpr float kOvershoot = 1.1f;
 
   Vec2 At(float t) const { return start_ + Vec2{drift_.x * Eased(Ease::OutQuart, t), drift_.y * Eased(ease_, t)}; }
 
