@@ -42,6 +42,8 @@ void MergeSceneController::OnEnable() {
   StartRoutine(Play());
   StartRoutine(CreateFlowers(level));
   if (level != Limits::kFlowerLevels) return;
+  // A toast that is there already stays beneath the cut-scene, and this one is not shown.
+  if (SpawnPopup::instance->popupInstance) return;
   ShowMaxFlowerPopup(kToastBelowWindow);
   SpawnPopup::instance->RaiseOver(object());
 }

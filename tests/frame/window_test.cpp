@@ -166,6 +166,17 @@ TEST_F(WindowTest, ToastsAndFlyingIconsLieOverTheWindowsOpenWhenTheyComeAndBenea
     EXPECT_GT(Drawn(*middle)->first, firstDrawn) << middle->Path();
     EXPECT_LT(Drawn(*middle)->first, secondDrawn) << middle->Path();
   }
+
+  // Raised by a window that closes at once, as a reward's does: beneath the window that opens next.
+  second.root.Hide();
+  engine->Step();
+  const auto [byFirst, flightByFirst] = raise();
+  first.root.Hide();
+  second.root.Show();
+  engine->Step();
+  for (const Object* late : std::initializer_list<const Object*>{byFirst, flightByFirst->children().front()}) {
+    EXPECT_LT(Drawn(*late)->first, Drawn(*second.root.Find("backdrop"))->first) << late->Path();
+  }
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ Object& FlyIcons(const Art& icon, Object& target, Flight flight) {
   Object* scene = Scenes::Get().active();
   Object& within = scene ? *scene : Stage::Get().root();
   Object& flying = within.AddChild("flyingIcons");
-  flying.order = OrderAboveOpenWindows(within) - DrawOrderOf(within);
+  flying.Add<OverOpenWindows>(within);
   flying.Add<FlyingIcons>(icon.sprite, target, std::move(flight));
   return flying;
 }

@@ -1,6 +1,7 @@
 #include "frame/kit/window.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "frame/kit/pictures.h"
 #include "frame/windows/close_windows_controller.h"
@@ -77,12 +78,25 @@ int DrawOrderOf(const Object& object) {
   return order;
 }
 
-int OrderAboveOpenWindows(const Object& within) {
-  int order = Order::kWindows - 1;
-  for (const WindowStacking* stacking : within.GetAllInChildren<WindowStacking>()) {
-    if (stacking->object().visible()) order = std::max(order, DrawOrderOf(stacking->object()) + kOrdersPerWindow - 1);
+OverOpenWindows::OverOpenWindows(const Object& scene) {
+  int order = std::numeric_limits<int>::min();
+  for (const WindowStacking* stacking : scene.GetAllInChildren<WindowStacking>()) {
+    const Object& window = stacking->object();
+    if (!window.visible() || DrawOrderOf(window) < order) continue;
+    over_ = const_cast<Object&>(window);
+    order = DrawOrderOf(window);
   }
-  return order;
+  Place();
+}
+
+void OverOpenWindows::Over(const Object& screen) {
+  over_ = const_cast<Object&>(screen);
+  Place();
+}
+
+void OverOpenWindows::Place() {
+  const int order = over_ && over_->visible() ? DrawOrderOf(*over_) + kOrdersPerWindow - 1 : Order::kWindows - 1;
+  object().order = order - DrawOrderOf(*object().parent());
 }
 
 void WindowStacking::OnEnable() {

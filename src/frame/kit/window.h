@@ -55,9 +55,23 @@ T& AddWindow(Object& parent, std::string name, Args&&... arguments) {
   return parent.AddChild(std::move(name)).Add<T>(std::forward<Args>(arguments)...);
 }
 
-/// Where something that comes and goes (a toast, flying icons) is drawn when it appears now: over every window open
-/// within `scene`, so over the one that raised it, and beneath any window that opens after it.
-int OrderAboveOpenWindows(const Object& scene);
+/// On something that comes and goes (a toast, flying icons): keeps it over the window that was topmost in `scene`
+/// when it came, which is the one that raised it, while that window is open, and beneath every window otherwise. So it
+/// lies beneath any window that opens after it.
+class OverOpenWindows : public Component {
+ public:
+  explicit OverOpenWindows(const Object& scene);
+  /// For something raised by a screen that is not a window, such as a cut-scene.
+  void Over(const Object& screen);
+
+ protected:
+  void Update() override { Place(); }
+
+ private:
+  void Place();
+
+  Handle<Object> over_;
+};
 
 /// The order that the object is drawn at, its own added to its ancestors'.
 int DrawOrderOf(const Object& object);

@@ -49,12 +49,12 @@ void SpawnPopup::SpawnPopupWithText(std::string_view textKey, float timeForWaiti
   // A toast tells of what was just done, so it lies over that and beneath a window or a cut-scene that follows.
   const Object* scene = &object();
   while (scene->parent() && scene->parent()->parent()) scene = scene->parent();
-  popupInstance->order = ui::OrderAboveOpenWindows(*scene) - ui::DrawOrderOf(object());
+  popupInstance->Add<ui::OverOpenWindows>(*scene);
   popupInstance->Add<PopupWindow>().StartAnimation(textKey, timeForWaiting);
 }
 
 void SpawnPopup::RaiseOver(const Object& screen) {
-  if (popupInstance) popupInstance->order = ui::DrawOrderOf(screen) + 1 - ui::DrawOrderOf(object());
+  if (popupInstance) popupInstance->Get<ui::OverOpenWindows>()->Over(screen);
 }
 
 }  // namespace pg
