@@ -203,6 +203,8 @@ class Screens : public testing::TestWithParam<std::string> {
       for (const Handle<Object>& window : windows) {
         if (window) window->Hide();
       }
+      // A window that closes may ask for an advert, which would hold the scene still and hide the next window.
+      if (session.Find("InterstitialAd/closeBtn")) session.Tap("InterstitialAd/closeBtn");
     };
     hideAll();
     if (std::getenv("SHOTS")) Settle();
