@@ -37,8 +37,6 @@ int HighestReached(const BoardState& board) {
 
 }  // namespace
 
-float SecondsSince(DateTime moment) { return std::max<std::int64_t>(0, (DateTime::Now() - moment).WholeSeconds()); }
-
 void EventProgress::Load() {
   board_.reset();
   const bool hasMain = SaveLoadManager::CheckFileExistingByFileName(rules_.files.main);
