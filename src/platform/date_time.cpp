@@ -86,4 +86,6 @@ bool MoveBackToNow(DateTime& moment) {
   return true;
 }
 
+int64_t SecondsSince(DateTime moment) { return std::max<int64_t>(0, (DateTime::Now() - moment).WholeSeconds()); }
+
 }  // namespace pg

@@ -109,4 +109,7 @@ class DateTime {
 /// whether the moment moved, and so has to be kept again.
 bool MoveBackToNow(DateTime& moment);
 
+/// Whole seconds since a moment; 0 when the clock has been put back before it.
+int64_t SecondsSince(DateTime moment);
+
 }  // namespace pg

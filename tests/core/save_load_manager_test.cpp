@@ -16,6 +16,20 @@ class SaveLoadManagerTest : public PlatformFixture {
     board.flowerbedsFlowerLevel[0] = firstLevel;
     return board;
   }
+
+  /// Each record file with its backup, and whether it loads something but the empty record, which it does only when
+  /// the file or its backup was read.
+  inline static const std::tuple<const char*, const char*, std::function<bool()>> kRecordFiles[] = {
+      {"flwst.sv", ".bfn", [] { return LoadFlowerStorageData().has_value(); }},
+      {"flwprc.sv", ".flpbn", [] { return LoadFlowerPriceData().has_value(); }},
+      {"flwque.sv", ".fqbn", [] { return !LoadFlowerQueueData().empty(); }},
+      {"chvmntn.sv", ".achbn", [] { return !LoadAchievementDictionary("chvmntn.sv").empty(); }},
+      {"dlvprg.sv", ".dlvmbn", [] { return LoadDeliveryProgressData().has_value(); }},
+      {"frtprgs", ".frbn", [] { return LoadFruitProgress().has_value(); }},
+      {"cctprgrs.sv", ".ccbn", [] { return LoadCactusProgress().has_value(); }},
+      {"mshrm.sv", ".mshrm", [] { return LoadMushroomProgress().has_value(); }},
+      {"vgtb.sv", ".vgtbl", [] { return LoadVegetableProgress().has_value(); }},
+  };
 };
 
 TEST_F(SaveLoadManagerTest, AnUnreadableFileFallsBackToItsBackupAndThenToNothing) {
@@ -41,17 +55,7 @@ TEST_F(SaveLoadManagerTest, AnUnreadableFileFallsBackToItsBackupAndThenToNothing
 }
 
 TEST_F(SaveLoadManagerTest, EachRecordFallsBackToItsOwnBackup) {
-  const std::tuple<const char*, const char*, std::function<bool()>> files[] = {
-      {"flwprc.sv", ".flpbn", [] { return LoadFlowerPriceData().has_value(); }},
-      {"flwque.sv", ".fqbn", [] { return !LoadFlowerQueueData().empty(); }},
-      {"chvmntn.sv", ".achbn", [] { return !LoadAchievementDictionary("chvmntn.sv").empty(); }},
-      {"dlvprg.sv", ".dlvmbn", [] { return LoadDeliveryProgressData().has_value(); }},
-      {"frtprgs", ".frbn", [] { return LoadFruitProgress().has_value(); }},
-      {"cctprgrs.sv", ".ccbn", [] { return LoadCactusProgress().has_value(); }},
-      {"mshrm.sv", ".mshrm", [] { return LoadMushroomProgress().has_value(); }},
-      {"vgtb.sv", ".vgtbl", [] { return LoadVegetableProgress().has_value(); }},
-  };
-  for (const auto& [file, backup, loads] : files) {
+  for (const auto& [file, backup, loads] : kRecordFiles) {
     WriteFile(folder / file, "damaged");
     EXPECT_FALSE(loads()) << file;
     WriteFile(folder / file, "damaged");
@@ -61,19 +65,7 @@ TEST_F(SaveLoadManagerTest, EachRecordFallsBackToItsOwnBackup) {
 }
 
 TEST_F(SaveLoadManagerTest, ADamagedFileIsWrittenAgainAtOnceFromWhatTookItsPlace) {
-  // Each loads something but the empty record only when the file or its backup was read.
-  const std::tuple<const char*, const char*, std::function<bool()>> files[] = {
-      {"flwst.sv", ".bfn", [] { return LoadFlowerStorageData().has_value(); }},
-      {"flwprc.sv", ".flpbn", [] { return LoadFlowerPriceData().has_value(); }},
-      {"flwque.sv", ".fqbn", [] { return !LoadFlowerQueueData().empty(); }},
-      {"chvmntn.sv", ".achbn", [] { return !LoadAchievementDictionary("chvmntn.sv").empty(); }},
-      {"dlvprg.sv", ".dlvmbn", [] { return LoadDeliveryProgressData().has_value(); }},
-      {"frtprgs", ".frbn", [] { return LoadFruitProgress().has_value(); }},
-      {"cctprgrs.sv", ".ccbn", [] { return LoadCactusProgress().has_value(); }},
-      {"mshrm.sv", ".mshrm", [] { return LoadMushroomProgress().has_value(); }},
-      {"vgtb.sv", ".vgtbl", [] { return LoadVegetableProgress().has_value(); }},
-  };
-  for (const auto& [file, backup, loads] : files) {
+  for (const auto& [file, backup, loads] : kRecordFiles) {
     const std::string sample = ReadFile(SampleRecords() / "current" / file);
     WriteFile(folder / file, "damaged");
     WriteFile(folder / backup, sample);

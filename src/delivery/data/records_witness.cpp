@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "core/constants_values.h"
 #include "core/game_limits.h"
-#include "core/save_load_manager.h"
 #include "delivery/data/level_loader.h"
 #include "delivery/data/progress.h"
 #include "delivery/tutorials/lessons.h"
@@ -12,17 +10,10 @@
 namespace pg::FlowerDelivery {
 namespace {
 
-std::optional<DeliveryLevel> SavedProgress() {
-  using namespace ConstantsValues;
-  return SaveLoadManager::CheckFileExistingByFileName(deliveryProgressFileName)
-             ? SaveLoadManager::LoadDeliveryProgressData()
-             : SaveLoadManager::LoadDeliveryBackup();
-}
-
 /// The least garden level whose map offers every level won. The first level is open before the mode is, so only a
 /// won one counts.
 int LevelOpeningTheMap() {
-  const std::optional<DeliveryLevel> progress = SavedProgress();
+  const std::optional<DeliveryLevel> progress = DeliveryLevelProgressController::StoredRecord();
   if (!progress) return 1;
   const std::vector<bool>& won = progress->completedLevels;
   const int offered = static_cast<int>(won.rend() - std::find(won.rbegin(), won.rend(), true));
@@ -40,7 +31,7 @@ int LevelTeaching(Lesson lesson) {
 }
 
 void MarkWonLessons(int /*playerLevel*/) {
-  const std::optional<DeliveryLevel> progress = SavedProgress();
+  const std::optional<DeliveryLevel> progress = DeliveryLevelProgressController::StoredRecord();
   if (!progress) return;
   for (const Lesson lesson :
        {Lesson::First, Lesson::Inventory, Lesson::Paint, Lesson::WateringCan, Lesson::Rake, Lesson::Spray}) {

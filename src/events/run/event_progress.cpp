@@ -1,5 +1,7 @@
 #include "events/run/event_progress.h"
 
+#include <algorithm>
+
 #include "core/save_load_manager.h"
 #include "core/saver.h"
 #include "engine/engine.h"
@@ -24,9 +26,16 @@ bool StartMergesByNow(BoardState& board) {
   return moved;
 }
 
-}  // namespace
+/// The highest level whose reward the board proves paid. A timed merge under way has reached only the level that it
+/// merges; its own is reached, and paid, when it ends.
+int HighestReached(const BoardState& board) {
+  int level = 0;
+  for (const BedState& bed : board.beds) level = std::max(level, bed.mergeStart ? bed.level - 1 : bed.level);
+  for (const PotState& pot : board.pots) level = std::max(level, pot.level);
+  return level;
+}
 
-float SecondsSince(DateTime moment) { return std::max<std::int64_t>(0, (DateTime::Now() - moment).WholeSeconds()); }
+}  // namespace
 
 void EventProgress::Load() {
   board_.reset();
@@ -39,6 +48,10 @@ void EventProgress::Load() {
   if (board_ && StartMergesByNow(*board_)) rules_.files.save(*board_, false);
   // The game may have died between storing the board and the flag, and the tutorial cannot be played on such a board.
   if (board_ && IsPastTutorial(*board_)) Saver::SetFlag(rules_.progress.tutorialCompleted);
+  // Likewise the top level, when the store that held it was lost with the garden's level: the rewards of the levels on
+  // the board would pay again.
+  const int reached = board_ ? HighestReached(*board_) : 0;
+  if (reached > 1 && !Saver::HasKey(rules_.progress.topLevel)) Saver::SetData(rules_.progress.topLevel, reached);
   RememberDate();
 }
 

@@ -51,7 +51,6 @@ WheelOfFortuneWindow::WheelOfFortuneWindow() {
 }
 
 void WheelOfFortuneWindow::OnEnable() {
-  WheelOfFortune::instance->CheckCountOfRewardSpinAreAvailable();
   CheckActiveBtns();
   if (!Saver::HasKey(ConstantsValues::spinWOFTutKey) && freeObj_->active()) {
     TutorialSystem& tutorial = *TutorialSystem::instance;

@@ -34,7 +34,7 @@ void CountGameDay() {
 // A clock put back counts as no time. The instant is not moved: the event schedule reads the same keys as they are.
 float MinutesSinceStored(std::string_view key) {
   const auto instant = Saver::GetOfflineIncomeData(key);
-  return instant ? static_cast<float>(std::max<int64_t>((DateTime::Now() - *instant).WholeSeconds(), 0)) / 60 : 0;
+  return instant ? static_cast<float>(SecondsSince(*instant)) / 60 : 0;
 }
 
 int AnalyticsHelper::GameDay() { return Saver::GetData(gameDayKey); }
