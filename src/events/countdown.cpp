@@ -4,13 +4,6 @@
 #include "frame/loading/load_scene_system.h"
 
 namespace pg::CommonEventLogic {
-namespace {
-
-// What a countdown does at zero must happen in sight, not in a scene that is being left behind the canvas. The scene
-// that comes next counts from the stored dates again.
-bool SwitchingScenes() { return LoadSceneSystem::instance && LoadSceneSystem::instance->CheckActiveLoadingScreen(); }
-
-}  // namespace
 
 void Countdown::Start(double seconds, std::function<void()> atZero) {
   secondsLeft_ = seconds;
@@ -22,7 +15,9 @@ void Countdown::Update() {
   if (!secondsLeft_) return;
   *secondsLeft_ -= Time::realDelta();
   Show();
-  if (*secondsLeft_ > 0 || SwitchingScenes()) return;
+  // What a countdown does at zero must happen in sight, not in a scene that is being left behind the canvas; the
+  // scene that comes next counts from the stored dates again.
+  if (*secondsLeft_ > 0 || LoadSceneSystem::LoadingScreenShows()) return;
   Stop();
   if (const auto atZero = std::exchange(atZero_, {})) atZero();
 }

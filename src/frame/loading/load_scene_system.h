@@ -23,6 +23,8 @@ class LoadSceneSystem : public Singleton<LoadSceneSystem> {
   /// behind the canvas, so the scene is never seen. Outside a switch, a switch to `sceneName` begins.
   void Redirect(std::string sceneName);
   bool CheckActiveLoadingScreen() const { return canvasPanel_.active(); }
+  /// Whether the loading canvas covers the scene, as it does during a switch; what happens then is out of sight.
+  static bool LoadingScreenShows() { return instance && instance->CheckActiveLoadingScreen(); }
   void ShowLoadingScreen(bool status);
 
  private:
