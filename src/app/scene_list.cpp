@@ -2,7 +2,9 @@
 
 #include "core/cloud/check_cloud_and_local_save.h"
 #include "core/cloud/save_manager.h"
+#include "core/lost_store.h"
 #include "delivery/data/cloud_share.h"
+#include "delivery/data/records_witness.h"
 #include "delivery/delivery.h"
 #include "engine/engine.h"
 #include "event_variants/cloud_share.h"
@@ -11,6 +13,7 @@
 #include "frame/loading/scene_names.h"
 #include "garden/garden_scene.h"
 #include "progression/cloud/main_mode_share.h"
+#include "progression/level/level_from_records.h"
 #include "progression/offline/offline_income_window.h"
 #include "progression/progression.h"
 #include "shop/shop.h"
@@ -19,6 +22,8 @@ namespace pg {
 namespace {
 
 void BuildPreload(Object& scene) {
+  // Before anything reads the player's level.
+  RebuildLostStore(std::array{MainModeWitness(), FlowerDelivery::DeliveryWitness()});
   BuildPreloadScene(scene);
   AddProgressionSingletons();
   CommonEventLogic::AddEventSingletons();
@@ -44,9 +49,10 @@ void BuildEventsList(Object& scene) {
 }
 
 void BuildEvent(Object& scene, CommonEventLogic::EventKind kind) {
-  const CommonEventLogic::EventScene event = CommonEventLogic::BuildEventScene(scene, kind);
-  AddShop(event);
-  AddOfflineIncomeWindow(event.skeleton.scripts, event.skeleton.windows);
+  const std::optional<CommonEventLogic::EventScene> event = CommonEventLogic::BuildEventScene(scene, kind);
+  if (!event) return;
+  AddShop(*event);
+  AddOfflineIncomeWindow(event->skeleton.scripts, event->skeleton.windows);
 }
 
 void BuildDeliveryMap(Object& scene) {

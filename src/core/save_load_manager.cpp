@@ -23,19 +23,36 @@ bool Save(std::string_view fileName, const Record& record) {
   return Folder().Keep(fileName, RecordFormat<Record>::Encode(record));
 }
 
+/// Nothing for a missing file, or for a damaged one, which is kept aside so that nothing that replaces it loses it.
 template <class Record>
-std::optional<Record> Load(std::string_view fileName, std::string_view backupName = {}) {
+std::optional<Record> Read(std::string_view fileName) {
   if (!Folder().Exists(fileName)) return std::nullopt;
   if (auto record = RecordFormat<Record>::Decode(Folder().Read(fileName).value_or(""))) return record;
   Log(fmt::format("{} error", fileName));
-  if (backupName.empty() || !Folder().Exists(backupName)) return std::nullopt;
-  Log("LoadBackUp");
-  return Load<Record>(backupName);
+  Folder().SetAside(fileName);
+  return std::nullopt;
+}
+
+/// A damaged file is written again at once from what is loaded in its place, its backup's record or `fallback`, so
+/// that one more fault cannot take both copies.
+template <class Record>
+std::optional<Record> Load(std::string_view fileName, std::string_view backupName = {},
+                           std::optional<Record> fallback = std::nullopt) {
+  if (!Folder().Exists(fileName)) return std::nullopt;
+  if (auto record = Read<Record>(fileName)) return record;
+  std::optional<Record> replacement;
+  if (!backupName.empty() && Folder().Exists(backupName)) {
+    Log("LoadBackUp");
+    replacement = Read<Record>(backupName);
+  }
+  if (!replacement) replacement = std::move(fallback);
+  if (replacement) Save(fileName, *replacement);
+  return replacement;
 }
 
 template <class Record>
 Record LoadOrEmpty(std::string_view fileName, std::string_view backupName = {}) {
-  return Load<Record>(fileName, backupName).value_or(Record{});
+  return Load<Record>(fileName, backupName, Record{}).value_or(Record{});
 }
 
 }  // namespace
@@ -47,45 +64,45 @@ bool SaveFlowerStorageDataBackup(const FlowerStorageSaver& record) { return Save
 std::optional<FlowerStorageSaver> LoadFlowerStorageData() {
   return Load<FlowerStorageSaver>(flowerStorageSaveFileName, backupStorageFileName);
 }
-std::optional<FlowerStorageSaver> LoadBackUp() { return Load<FlowerStorageSaver>(backupStorageFileName); }
+std::optional<FlowerStorageSaver> LoadBackUp() { return Read<FlowerStorageSaver>(backupStorageFileName); }
 
 bool SaveFlowerPrice(const FlowerPriceSaver& record) { return Save(flowerPriceSaveFileName, record); }
 bool SaveFlowerPriceBackup(const FlowerPriceSaver& record) { return Save(backupFlowerPriceFileName, record); }
 std::optional<FlowerPriceSaver> LoadFlowerPriceData() {
   return Load<FlowerPriceSaver>(flowerPriceSaveFileName, backupFlowerPriceFileName);
 }
-std::optional<FlowerPriceSaver> LoadFlowerPriceBackup() { return Load<FlowerPriceSaver>(backupFlowerPriceFileName); }
+std::optional<FlowerPriceSaver> LoadFlowerPriceBackup() { return Read<FlowerPriceSaver>(backupFlowerPriceFileName); }
 
 bool SaveDeliveryProgressData(const DeliveryLevel& record) { return Save(deliveryProgressFileName, record); }
 bool SaveDeliveryBackup(const DeliveryLevel& record) { return Save(backupDeliveryModeFileName, record); }
 std::optional<DeliveryLevel> LoadDeliveryProgressData() {
   return Load<DeliveryLevel>(deliveryProgressFileName, backupDeliveryModeFileName);
 }
-std::optional<DeliveryLevel> LoadDeliveryBackup() { return Load<DeliveryLevel>(backupDeliveryModeFileName); }
+std::optional<DeliveryLevel> LoadDeliveryBackup() { return Read<DeliveryLevel>(backupDeliveryModeFileName); }
 
 bool SaveFruitProgress(const FruitProgress& record) { return Save(fruitProgressKey, record); }
 bool SaveFruitBackup(const FruitProgress& record) { return Save(backupFruitFileName, record); }
 std::optional<FruitProgress> LoadFruitProgress() { return Load<FruitProgress>(fruitProgressKey, backupFruitFileName); }
-std::optional<FruitProgress> LoadFruitBackUp() { return Load<FruitProgress>(backupFruitFileName); }
+std::optional<FruitProgress> LoadFruitBackUp() { return Read<FruitProgress>(backupFruitFileName); }
 
 bool SaveCactusProgress(const CactusSaver& record) { return Save(cactusProgressKey, record); }
 bool SaveCactusProgressBackup(const CactusSaver& record) { return Save(backupCactusFileName, record); }
 std::optional<CactusSaver> LoadCactusProgress() { return Load<CactusSaver>(cactusProgressKey, backupCactusFileName); }
-std::optional<CactusSaver> LoadCactusBackup() { return Load<CactusSaver>(backupCactusFileName); }
+std::optional<CactusSaver> LoadCactusBackup() { return Read<CactusSaver>(backupCactusFileName); }
 
 bool SaveMushroomProgress(const MushroomProgress& record) { return Save(mushroomProgressKey, record); }
 bool SaveMushroomBackup(const MushroomProgress& record) { return Save(backupMushroomFileName, record); }
 std::optional<MushroomProgress> LoadMushroomProgress() {
   return Load<MushroomProgress>(mushroomProgressKey, backupMushroomFileName);
 }
-std::optional<MushroomProgress> LoadMushroomBackup() { return Load<MushroomProgress>(backupMushroomFileName); }
+std::optional<MushroomProgress> LoadMushroomBackup() { return Read<MushroomProgress>(backupMushroomFileName); }
 
 bool SaveVegetableProgress(const VegetableSaver& record) { return Save(vegetableProgressKey, record); }
 bool SaveVegetableProgressBackup(const VegetableSaver& record) { return Save(backupVegetableFileName, record); }
 std::optional<VegetableSaver> LoadVegetableProgress() {
   return Load<VegetableSaver>(vegetableProgressKey, backupVegetableFileName);
 }
-std::optional<VegetableSaver> LoadVegetableBackup() { return Load<VegetableSaver>(backupVegetableFileName); }
+std::optional<VegetableSaver> LoadVegetableBackup() { return Read<VegetableSaver>(backupVegetableFileName); }
 
 bool SaveFlowerQueue(const std::vector<int>& levels) { return Save(flowerQueueSaveFileName, FlowerQueueSaver{levels}); }
 bool SaveFlowerQueueBackup(const std::vector<int>& levels) {
@@ -94,7 +111,9 @@ bool SaveFlowerQueueBackup(const std::vector<int>& levels) {
 std::vector<int> LoadFlowerQueueData() {
   return LoadOrEmpty<FlowerQueueSaver>(flowerQueueSaveFileName, backupFlowerQueueFileName).flowerQueue;
 }
-std::vector<int> LoadQueueBackup() { return LoadOrEmpty<FlowerQueueSaver>(backupFlowerQueueFileName).flowerQueue; }
+std::vector<int> LoadQueueBackup() {
+  return Read<FlowerQueueSaver>(backupFlowerQueueFileName).value_or(FlowerQueueSaver{}).flowerQueue;
+}
 
 bool SaveDailyQuestDictionary(const DailyQuestDictionary& quests) { return Save(dailyQuestFileName, quests); }
 DailyQuestDictionary LoadDailyQuestDictionary() { return LoadOrEmpty<DailyQuestDictionary>(dailyQuestFileName); }
@@ -109,7 +128,7 @@ AchievementDictionary LoadAchievementDictionary(std::string_view fileName) {
   return LoadOrEmpty<AchievementDictionary>(fileName, backupAchievementsFileName);
 }
 AchievementDictionary LoadAchievementDictionaryBackup() {
-  return LoadOrEmpty<AchievementDictionary>(backupAchievementsFileName);
+  return Read<AchievementDictionary>(backupAchievementsFileName).value_or(AchievementDictionary{});
 }
 
 bool SaveRewardSpinList(const RewardSpinList& dates) { return Save(rewardSpinListFileName, dates); }

@@ -23,6 +23,8 @@ std::optional<double> ParseStoredDouble(std::string text) {
 
 }  // namespace
 
+Preferences::MayWait MayWait() { return Preferences::MayWait(Store()); }
+
 bool HasKey(std::string_view key) { return Store().HasKey(key); }
 void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void SetFlag(std::string_view key) { SetData(key, 1); }
@@ -77,12 +79,23 @@ std::optional<DateTime> GetOfflineIncomeData(std::string_view key) {
   return DateTime(date->Ticks(), DateTime::Kind::Utc).ToLocalTime();
 }
 
+std::optional<DateTime> GetPastDate(std::string_view key) {
+  std::optional<DateTime> date = GetOfflineIncomeData(key);
+  if (date && MoveBackToNow(*date)) SetOfflineIncomeData(key, *date);
+  return date;
+}
+
 void SetTheLastDailyQuestData(std::string_view key, DateTime date) {
   SetString(key, CurrentCulture().FormatLongDate(date));
 }
 
 std::optional<DateTime> GetTheLastDailyQuestData(std::string_view key) {
-  return HasKey(key) ? CurrentCulture().ParseLongDate(GetString(key)) : std::nullopt;
+  std::optional<DateTime> day = HasKey(key) ? CurrentCulture().ParseLongDate(GetString(key)) : std::nullopt;
+  if (day && MoveBackToNow(*day)) {
+    day = day->Date();
+    SetTheLastDailyQuestData(key, *day);
+  }
+  return day;
 }
 
 }  // namespace pg::Saver

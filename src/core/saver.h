@@ -5,10 +5,15 @@
 #include <string_view>
 
 #include "platform/date_time.h"
+#include "platform/preferences.h"
 
 /// The key-value store with the game's encodings. A value that does not parse or is not finite counts as missing, so
 /// read with a default or test the optional result rather than asking HasKey first.
 namespace pg::Saver {
+
+/// While the result lives, changes may wait a moment to be written. Only for the steady income, of which a kill costs
+/// a moment's worth; whatever is granted is written in its frame.
+Preferences::MayWait MayWait();
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
@@ -40,8 +45,13 @@ double StringToDouble(std::string_view target);
 /// An exact instant, read back in the device's present time zone.
 void SetOfflineIncomeData(std::string_view key, DateTime date);
 std::optional<DateTime> GetOfflineIncomeData(std::string_view key);
+/// The instant from which a wait counts. One that lies ahead, because the clock has been put back since, is stored
+/// as now: a wait restarts at most once, however far the clock went back. Schedules that a clock may stretch, and
+/// the spans that pay for time away, read the instant as it is.
+std::optional<DateTime> GetPastDate(std::string_view key);
 
-/// A day, as the device's culture writes it; read back at midnight.
+/// A day, as the device's culture writes it; read back at midnight. A day after today, because the clock has been
+/// put back since, is stored and read as today, so that nothing waits for a day to come twice.
 void SetTheLastDailyQuestData(std::string_view key, DateTime date);
 std::optional<DateTime> GetTheLastDailyQuestData(std::string_view key);
 

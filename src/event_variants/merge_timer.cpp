@@ -37,6 +37,8 @@ int MergeTimer::CountPrice() const {
 }
 
 void MergeTimer::Update() {
+  // Behind the window that ends the run.
+  if (!event_.schedule.running()) return;
   mergeTime_ -= Time::delta();
   mergeTime_ > 0 ? Show() : finished.Emit();
 }

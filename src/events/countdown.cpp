@@ -1,6 +1,7 @@
 #include "events/countdown.h"
 
 #include "core/text/time_converter.h"
+#include "frame/loading/load_scene_system.h"
 
 namespace pg::CommonEventLogic {
 
@@ -14,7 +15,9 @@ void Countdown::Update() {
   if (!secondsLeft_) return;
   *secondsLeft_ -= Time::realDelta();
   Show();
-  if (*secondsLeft_ > 0) return;
+  // What a countdown does at zero must happen in sight, not in a scene that is being left behind the canvas; the
+  // scene that comes next counts from the stored dates again.
+  if (*secondsLeft_ > 0 || LoadSceneSystem::LoadingScreenShows()) return;
   Stop();
   if (const auto atZero = std::exchange(atZero_, {})) atZero();
 }

@@ -4,7 +4,8 @@
 
 namespace pg::CommonEventLogic {
 
-/// Counts real seconds down, showing them in days, hours and minutes if it has a label.
+/// Counts real seconds down, showing them in days, hours and minutes if it has a label. It does not reach zero while a
+/// scene switch is under way.
 class Countdown : public Component {
  public:
   explicit Countdown(Label* label = nullptr) : label_(label) {}

@@ -10,6 +10,8 @@
 #include "events/windows/new_fruit_anim.h"
 #include "events/windows/new_fruit_window.h"
 #include "frame/asset_loader_system.h"
+#include "frame/loading/load_scene_system.h"
+#include "frame/loading/scene_names.h"
 #include "garden/income/hard_currency.h"
 
 namespace pg::CommonEventLogic {
@@ -20,25 +22,23 @@ constexpr float kSideX = 452;
 constexpr float kUpperSideY = -585;
 constexpr float kLowerSideY = -405;
 
-/// The root of an event's scene: it counts the week down, and leads back to the garden once the tutorial is over.
+/// The root of an event's scene: it counts the week down, and leads back to the garden. Its button always does; the
+/// back key waits for the end of the tutorial.
 class EventSceneController : public Component {
  public:
   EventSceneController(Event& event, const ui::SceneSkeleton& skeleton)
       : event_(event),
         finishByTime_(object().Add<FinishEventByTimeController>(skeleton.windows)),
-        countdown_(object().Add<Countdown>(&ui::Timer(skeleton.hud, "endTimer", {356, -812}, {344, 60}))),
-        backBtn_(ui::IconButton(skeleton.hud, "backBtn", "ui/back", {-458, -858})) {
-    backBtn_.clicked.Connect(this, &EventSceneController::ReturnToMainMode);
-    skeleton.manager.sceneBack = [this] { ReturnToMainMode(); };
+        countdown_(object().Add<Countdown>(&ui::Timer(skeleton.hud, "endTimer", {356, -812}, {344, 60}))) {
+    ui::IconButton(skeleton.hud, "backBtn", "ui/back", {-458, -858})
+        .clicked.Connect(this, &EventSceneController::ReturnToMainMode);
+    skeleton.manager.sceneBack = [this] {
+      if (event_.tutorialCompleted()) ReturnToMainMode();
+    };
   }
-
-  void ShowBackButton() { backBtn_.SetAvailable(event_.tutorialCompleted()); }
 
  protected:
-  void OnStart() override {
-    ShowBackButton();
-    StartTimerToEnd();
-  }
+  void OnStart() override { StartTimerToEnd(); }
 
   void OnPause(bool paused) override {
     if (!paused) StartTimerToEnd();
@@ -55,7 +55,6 @@ class EventSceneController : public Component {
   }
 
   void ReturnToMainMode() {
-    if (!event_.tutorialCompleted()) return;
     event_.progress.RememberDate();
     ReturnToGarden();
   }
@@ -63,7 +62,6 @@ class EventSceneController : public Component {
   Event& event_;
   FinishEventByTimeController& finishByTime_;
   Countdown& countdown_;
-  ui::GlossyButton& backBtn_;
 };
 
 /// Returns the shelf along the bottom, which lies beneath a dragged item.
@@ -140,8 +138,12 @@ void AddLevelWindows(Object& windows, const BoardPeers& peers, EventBoard& board
 
 }  // namespace
 
-EventScene BuildEventScene(Object& scene, EventKind kind) {
+std::optional<EventScene> BuildEventScene(Object& scene, EventKind kind) {
   Event& event = Event::Of(kind);
+  if (!event.schedule.MayEnter()) {
+    LoadSceneSystem::instance->Redirect(SceneNames::kEvents);
+    return std::nullopt;
+  }
   event.schedule.RecordFirstEntry();
   Log(fmt::format("{} maxLevel", event.topLevel()));
   const EventRules& rules = event.rules;
@@ -150,8 +152,7 @@ EventScene BuildEventScene(Object& scene, EventKind kind) {
 
   auto& tutorial = skeleton.scripts.Add<EventTutorial>(event);
   skeleton.manager.tutorialOnScreen = [&tutorial] { return tutorial.CheckActiveTutorials(); };
-  auto& root = skeleton.scripts.Add<EventSceneController>(event, skeleton);
-  tutorial.completed.Connect(&root, &EventSceneController::ShowBackButton);
+  skeleton.scripts.Add<EventSceneController>(event, skeleton);
 
   Object& shelf = AddPlace(skeleton.world, rules);
   auto& currency = hud.AddChild("currency", {-95, -858}).Add<CurrencyController>(event);
@@ -166,7 +167,7 @@ EventScene BuildEventScene(Object& scene, EventKind kind) {
   hud.AddChild("rewindBtn", {kSideX, kUpperSideY}).Add<RewindButton>(rewindWindow.object());
   hud.AddChild("tutorial").Add<TutorialGuide>(event, tutorial, board, buyPanel);
   AddLevelWindows(skeleton.windows, peers, board);
-  return {event, skeleton, currency, rewindWindow};
+  return EventScene{event, skeleton, currency, rewindWindow};
 }
 
 }  // namespace pg::CommonEventLogic

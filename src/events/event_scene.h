@@ -15,7 +15,9 @@ struct EventScene {
   FruitRewindWindow& rewindWindow;
 };
 
-/// The scene's shop button shows `skeleton.manager.marketWindow`.
-EventScene BuildEventScene(Object& scene, EventKind kind);
+/// The scene's shop button shows `skeleton.manager.marketWindow`. When the run has ended meanwhile (a countdown, or a
+/// return to the game, may end it while the switch to the scene is under way), nothing is built and no run begins: the
+/// switch goes on to the events list, as the time-over window would.
+std::optional<EventScene> BuildEventScene(Object& scene, EventKind kind);
 
 }  // namespace pg::CommonEventLogic

@@ -55,7 +55,11 @@ void MergeSceneController::OnEnable() {
   // Both routines end with the cut-scene, so no flower can arrive after it.
   StartRoutine(Play());
   StartRoutine(CreateFlowers(level));
-  if (level == Limits::kFlowerLevels) ShowMaxFlowerPopup(kToastBelowWindow);
+  if (level != Limits::kFlowerLevels) return;
+  // A toast that is there already stays beneath the cut-scene, and this one is not shown.
+  if (SpawnPopup::instance->popupInstance) return;
+  ShowMaxFlowerPopup(kToastBelowWindow);
+  SpawnPopup::instance->RaiseOver(object());
 }
 
 void MergeSceneController::OnDisable() {

@@ -114,11 +114,8 @@ bool DataFolder::WriteNew(const std::string& name, std::string_view bytes) {
 }
 
 bool DataFolder::Write(std::string_view name, std::string_view bytes) {
-  if (CouldNotRead(name)) {
-    // What it holds may be all of the player's progress.
-    if (!Rename(name, std::string(name) + kUnreadSuffix) && errno != ENOENT) return false;
-    unread_.erase(std::string(name));
-  }
+  // What it holds may be all of the player's progress.
+  if (CouldNotRead(name) && !SetAside(name)) return false;
   // Two processes may share the cloud folder, so each has a temporary name of its own.
   const std::string temporary = fmt::format("{}.{}{}", name, getpid(), kTemporarySuffix);
   if (WriteNew(temporary, bytes) && Rename(temporary, name)) return true;
@@ -133,6 +130,13 @@ bool DataFolder::Rename(std::string_view from, std::string_view to) {
   }
   ++changeCount_;
   SyncFolder();
+  return true;
+}
+
+bool DataFolder::SetAside(std::string_view name) {
+  if (!Exists(name)) return true;
+  if (!Rename(name, std::string(name) + kUnreadSuffix) && errno != ENOENT) return false;
+  unread_.erase(std::string(name));
   return true;
 }
 

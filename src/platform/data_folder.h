@@ -37,6 +37,8 @@ class DataFolder {
   /// Whatever happens meanwhile, the file afterwards holds either its old bytes or the new ones.
   bool Write(std::string_view name, std::string_view bytes);
   bool Rename(std::string_view from, std::string_view to);
+  /// Moves a damaged file out of the way, to NAME.unread; nothing happens to a missing one.
+  bool SetAside(std::string_view name);
 
   // Should the disk refuse one of these two, it returns false and the change is held: the folder reads as if it had
   // been made, and `RetryHeldChanges` makes it later.

@@ -79,4 +79,13 @@ DateTime DateTime::operator+(TimeSpan span) const {
   return DateTime(ticks_ + std::clamp(span.Ticks(), -kMaxTicks, kMaxTicks), kind_);
 }
 
+bool MoveBackToNow(DateTime& moment) {
+  const DateTime now = moment.kind() == DateTime::Kind::Utc ? DateTime::UtcNow() : DateTime::Now();
+  if (moment <= now) return false;
+  moment = now;
+  return true;
+}
+
+int64_t SecondsSince(DateTime moment) { return std::max<int64_t>(0, (DateTime::Now() - moment).WholeSeconds()); }
+
 }  // namespace pg

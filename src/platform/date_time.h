@@ -104,4 +104,12 @@ class DateTime {
   Kind kind_ = Kind::Unspecified;
 };
 
+/// Brings a moment that was kept to what the waits that count from it must see: one that lies ahead of the device's
+/// clock, which the player has put back since, becomes now, so that no wait lasts longer than its own period. Tells
+/// whether the moment moved, and so has to be kept again.
+bool MoveBackToNow(DateTime& moment);
+
+/// Whole seconds since a moment; 0 when the clock has been put back before it.
+int64_t SecondsSince(DateTime moment);
+
 }  // namespace pg

@@ -13,7 +13,7 @@
 namespace pg {
 namespace {
 
-/// Leaves room under one second for a slow frame and a slow disk.
+/// How long a change that may wait does wait; this leaves room under one second for a slow frame and a slow disk.
 constexpr double kSaveDelaySeconds = 0.6;
 constexpr auto kIdentifierFileName = "device-id";
 constexpr size_t kIdentifierLength = 32;
@@ -57,7 +57,9 @@ void Platform::EndFrame() {
   if (!preferences_.HasUnsavedChanges() && !dataFolder_.HasHeldChanges()) return;
   const double now = clock().MonotonicSeconds();
   if (!unsavedSince_) unsavedSince_ = now;
-  if (filesChanged || now - *unsavedSince_ >= kSaveDelaySeconds) Flush();
+  // Files that the disk refuses are tried again at the slower pace, and the store waits for them.
+  const bool urgent = preferences_.HasUrgentChanges() && !dataFolder_.HasHeldChanges();
+  if (filesChanged || urgent || now - *unsavedSince_ >= kSaveDelaySeconds) Flush();
 }
 
 void Platform::Flush() {

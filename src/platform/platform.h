@@ -41,7 +41,8 @@ class Platform {
 
   static Platform& Get();
 
-  /// Writes changed preferences within a second, and in the same frame as any other file of the data folder.
+  /// Writes changed preferences: those that may wait within a second, all others now. Always in the same frame as any
+  /// other file of the data folder.
   void EndFrame();
   /// Writes changed preferences now, and whatever the disk has refused before.
   void Flush();

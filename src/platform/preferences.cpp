@@ -95,14 +95,19 @@ Preferences::Preferences(DataFolder& folder) : folder_(folder) {
   fileIsSound_ = values.has_value();
   if (!values) {
     values = Decode(folder_.Read(kPreviousFileName));
-    changed_ = values.has_value();
+    changed_ = urgent_ = values.has_value();
     if (changed_) Log("The preference store is unreadable; using its previous copy");
   }
   if (values) {
     values_ = std::move(*values);
   } else if (folder_.CouldNotRead(kFileName) || folder_.CouldNotRead(kPreviousFileName)) {
     throw std::runtime_error(fmt::format("cannot read the saved game in {}", folder_.path().string()));
+  } else if (folder_.Exists(kFileName) || folder_.Exists(kPreviousFileName)) {
+    Log("The preference store and its previous copy are damaged or missing; the damaged ones are kept aside");
   }
+  // What the files held may be all of the player's progress, and the next writes would replace them.
+  if (!fileIsSound_) folder_.SetAside(kFileName);
+  if (!values) folder_.SetAside(kPreviousFileName);
 }
 
 const Preferences::Value* Preferences::Find(std::string_view key) const {
@@ -125,19 +130,24 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
   return value ? *value : std::string(fallback);
 }
 
+void Preferences::Changed() {
+  changed_ = true;
+  urgent_ = urgent_ || waiting_ == 0;
+}
+
 void Preferences::Set(std::string_view key, Value value) {
   if (const Value* old = Find(key); old && *old == value) return;
   values_.insert_or_assign(std::string(key), std::move(value));
-  changed_ = true;
+  Changed();
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-  if (values_.erase(std::string(key))) changed_ = true;
+  if (values_.erase(std::string(key))) Changed();
 }
 
 void Preferences::DeleteAll() {
   values_.clear();
-  changed_ = true;
+  Changed();
 }
 
 bool Preferences::Save() {
@@ -145,7 +155,9 @@ bool Preferences::Save() {
   // Should the game die between these two steps, the next start finds the previous copy.
   if (fileIsSound_) folder_.Rename(kFileName, kPreviousFileName);
   fileIsSound_ = folder_.Write(kFileName, Encode(values_));
+  // Should the disk refuse, the changes are tried again at the pace of those that may wait.
   changed_ = !fileIsSound_;
+  urgent_ = false;
   return fileIsSound_;
 }
 

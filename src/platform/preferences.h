@@ -10,6 +10,9 @@
 namespace pg {
 
 /// The key-value store: ints, floats and texts under case-sensitive keys, held in memory and kept in one file.
+///
+/// A change is written at the end of its frame, so that whatever the player was given survives a kill at any moment.
+/// Only the steady income, made under a `MayWait`, may wait for a later frame: a kill costs a moment of it.
 class Preferences {
  public:
   using Value = std::variant<int, float, std::string>;
@@ -17,8 +20,21 @@ class Preferences {
   static constexpr auto kFileName = "preferences";
   static constexpr auto kPreviousFileName = "preferences.previous";
 
-  /// Reads the folder's store, or its previous copy when the store is damaged. Throws std::runtime_error when
-  /// the disk gives up neither, as a new game would then replace the saved one.
+  /// While one lives, the changes made to the store may wait for a later write.
+  class MayWait {
+   public:
+    explicit MayWait(Preferences& store) : store_(store) { ++store_.waiting_; }
+    ~MayWait() { --store_.waiting_; }
+    MayWait(const MayWait&) = delete;
+    MayWait& operator=(const MayWait&) = delete;
+
+   private:
+    Preferences& store_;
+  };
+
+  /// Reads the folder's store, or its previous copy when the store is damaged; with both damaged it starts empty. A
+  /// damaged copy is kept aside under NAME.unread. Throws std::runtime_error when the disk gives up neither, as a new
+  /// game would then replace the saved one.
   explicit Preferences(DataFolder& folder);
 
   bool HasKey(std::string_view key) const { return values_.contains(key); }
@@ -39,13 +55,19 @@ class Preferences {
   void DeleteAll();
 
   bool HasUnsavedChanges() const { return changed_; }
+  /// Some change was not made under a `MayWait`, and no write has been tried since.
+  bool HasUrgentChanges() const { return urgent_; }
   /// Writes the store when it has changed. After a failure the changes stay unsaved.
   bool Save();
 
  private:
+  void Changed();
+
   DataFolder& folder_;
   Values values_;
   bool changed_ = false;
+  bool urgent_ = false;
+  int waiting_ = 0;
   /// Only a sound file may become the previous copy.
   bool fileIsSound_ = false;
 };

@@ -16,6 +16,20 @@ class SaveLoadManagerTest : public PlatformFixture {
     board.flowerbedsFlowerLevel[0] = firstLevel;
     return board;
   }
+
+  /// Each record file with its backup, and whether it loads something but the empty record, which it does only when
+  /// the file or its backup was read.
+  inline static const std::tuple<const char*, const char*, std::function<bool()>> kRecordFiles[] = {
+      {"flwst.sv", ".bfn", [] { return LoadFlowerStorageData().has_value(); }},
+      {"flwprc.sv", ".flpbn", [] { return LoadFlowerPriceData().has_value(); }},
+      {"flwque.sv", ".fqbn", [] { return !LoadFlowerQueueData().empty(); }},
+      {"chvmntn.sv", ".achbn", [] { return !LoadAchievementDictionary("chvmntn.sv").empty(); }},
+      {"dlvprg.sv", ".dlvmbn", [] { return LoadDeliveryProgressData().has_value(); }},
+      {"frtprgs", ".frbn", [] { return LoadFruitProgress().has_value(); }},
+      {"cctprgrs.sv", ".ccbn", [] { return LoadCactusProgress().has_value(); }},
+      {"mshrm.sv", ".mshrm", [] { return LoadMushroomProgress().has_value(); }},
+      {"vgtb.sv", ".vgtbl", [] { return LoadVegetableProgress().has_value(); }},
+  };
 };
 
 TEST_F(SaveLoadManagerTest, AnUnreadableFileFallsBackToItsBackupAndThenToNothing) {
@@ -34,27 +48,49 @@ TEST_F(SaveLoadManagerTest, AnUnreadableFileFallsBackToItsBackupAndThenToNothing
     const LogCapture log;
     EXPECT_EQ(LoadFlowerStorageData(), Board(7));
     EXPECT_EQ(log.Count("LoadBackUp"), 1);
+    WriteFile(folder / "flwst.sv", bytes);
     WriteFile(folder / ".bfn", bytes);
     EXPECT_FALSE(LoadFlowerStorageData());
   }
 }
 
 TEST_F(SaveLoadManagerTest, EachRecordFallsBackToItsOwnBackup) {
-  const std::tuple<const char*, const char*, std::function<bool()>> files[] = {
-      {"flwprc.sv", ".flpbn", [] { return LoadFlowerPriceData().has_value(); }},
-      {"flwque.sv", ".fqbn", [] { return !LoadFlowerQueueData().empty(); }},
-      {"chvmntn.sv", ".achbn", [] { return !LoadAchievementDictionary("chvmntn.sv").empty(); }},
-      {"dlvprg.sv", ".dlvmbn", [] { return LoadDeliveryProgressData().has_value(); }},
-      {"frtprgs", ".frbn", [] { return LoadFruitProgress().has_value(); }},
-      {"cctprgrs.sv", ".ccbn", [] { return LoadCactusProgress().has_value(); }},
-      {"mshrm.sv", ".mshrm", [] { return LoadMushroomProgress().has_value(); }},
-      {"vgtb.sv", ".vgtbl", [] { return LoadVegetableProgress().has_value(); }},
-  };
-  for (const auto& [file, backup, loads] : files) {
+  for (const auto& [file, backup, loads] : kRecordFiles) {
     WriteFile(folder / file, "damaged");
     EXPECT_FALSE(loads()) << file;
+    WriteFile(folder / file, "damaged");
     std::filesystem::copy(SampleRecords() / "current" / file, folder / backup);
     EXPECT_TRUE(loads()) << file;
+  }
+}
+
+TEST_F(SaveLoadManagerTest, ADamagedFileIsWrittenAgainAtOnceFromWhatTookItsPlace) {
+  for (const auto& [file, backup, loads] : kRecordFiles) {
+    const std::string sample = ReadFile(SampleRecords() / "current" / file);
+    WriteFile(folder / file, "damaged");
+    WriteFile(folder / backup, sample);
+    EXPECT_TRUE(loads()) << file;
+    EXPECT_EQ(ReadFile(folder / (std::string(file) + ".unread")), "damaged") << file;
+    WriteFile(folder / backup, "damaged too");
+    EXPECT_TRUE(loads()) << file << " lost both copies";
+  }
+
+  // Without a backup the empty collection takes the file's place.
+  const std::pair<const char*, std::function<void()>> collections[] = {
+      {"dlqst.sv", [] { LoadDailyQuestDictionary(); }},
+      {"rwdspn.sv", [] { LoadRewardSpinList(); }},
+      {"flwque.sv", [] { LoadFlowerQueueData(); }},
+      {"chvmntn.sv", [] { LoadAchievementDictionary("chvmntn.sv"); }},
+  };
+  std::filesystem::remove(folder / ".fqbn");
+  std::filesystem::remove(folder / ".achbn");
+  for (const auto& [file, load] : collections) {
+    WriteFile(folder / file, "damaged");
+    const LogCapture log;
+    load();
+    load();
+    EXPECT_EQ(log.Count(std::string(file) + " error"), 1) << file;
+    EXPECT_EQ(ReadFile(folder / (std::string(file) + ".unread")), "damaged") << file;
   }
 }
 

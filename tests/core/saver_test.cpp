@@ -82,5 +82,24 @@ TEST_F(SaverTest, ADayIsWrittenAsTheCultureWritesIt) {
   }
 }
 
+TEST_F(SaverTest, AMomentAheadOfAClockPutBackCountsAsNowFromThenOn) {
+  clock->Set(DateTime(2026, 3, 14, 9, 0));
+  Saver::SetOfflineIncomeData("spin", DateTime(2026, 3, 14, 8, 0));
+  Saver::SetOfflineIncomeData("ahead", DateTime(2026, 3, 16, 9, 0));
+  Saver::SetTheLastDailyQuestData("day", DateTime(2026, 3, 16));
+  EXPECT_EQ(Saver::GetPastDate("spin"), DateTime(2026, 3, 14, 8, 0));
+  EXPECT_FALSE(Saver::GetPastDate("missing"));
+  EXPECT_EQ(Saver::GetOfflineIncomeData("ahead"), DateTime(2026, 3, 16, 9, 0)) << "a schedule reads it as it is";
+
+  EXPECT_EQ(Saver::GetPastDate("ahead"), DateTime(2026, 3, 14, 9, 0));
+  EXPECT_EQ(Saver::GetTheLastDailyQuestData("day"), DateTime(2026, 3, 14));
+  // Stored so, or the wait would start again at every reading until the clock caught up.
+  clock->Advance(TimeSpan::kTicksPerDay / TimeSpan::kTicksPerSecond);
+  EXPECT_EQ(Saver::GetPastDate("ahead"), DateTime(2026, 3, 14, 9, 0));
+  EXPECT_EQ(Saver::GetOfflineIncomeData("ahead"), DateTime(2026, 3, 14, 9, 0));
+  EXPECT_EQ(Saver::GetTheLastDailyQuestData("day"), DateTime(2026, 3, 14));
+  EXPECT_EQ(Saver::GetString("day"), "Saturday, March 14, 2026");
+}
+
 }  // namespace
 }  // namespace pg

@@ -1,7 +1,9 @@
 #include <regex>
 
+#include "core/game_limits.h"
 #include "core/tables/stats_holders.h"
 #include "engine/log.h"
+#include "engine/resources.h"
 #include "platform/test_platform.h"
 
 namespace pg {
@@ -63,6 +65,23 @@ TEST_F(TablesTest, SurplusRowsAreIgnoredAndAPointInAStrictCellStopsTheTable) {
   EXPECT_EQ(table.price[0], 5);
   EXPECT_EQ(table.frequency[0], 0);
   EXPECT_EQ(TakeFaults().size(), 1u);
+}
+
+TEST_F(TablesTest, EveryBalanceTableHasOneRowPerLevelAndNoLineFeedAfterTheLast) {
+  // A line feed after the last row would give the grid an empty row of its own, read as one level too many.
+  const std::pair<const char*, int> tables[] = {
+      {"FlowersData/FlowersData", Limits::kFlowerLevels}, {"FlowersData/FlowersDataNew", Limits::kFlowerLevels},
+      {"FlowersData/FruitData", Limits::kEventLevels},    {"FlowersData/CactusData", Limits::kEventLevels},
+      {"FlowersData/MushroomData", Limits::kEventLevels}, {"FlowersData/VegetableData", Limits::kEventLevels}};
+  for (const auto& [path, levels] : tables) {
+    SCOPED_TRACE(path);
+    const std::optional<std::string> text = ReadResource(path);
+    ASSERT_TRUE(text && !text->empty());
+    EXPECT_NE(text->back(), '\n');
+    const CsvGrid grid = CSVReader::SplitCsvGrid(*text);
+    EXPECT_EQ(grid.rows(), 1 + levels + 1) << "a header, the levels and the grid's absent last row";
+    for (int row = 1; row <= levels; ++row) EXPECT_FALSE(grid.Cell(0, row).empty()) << "row " << row;
+  }
 }
 
 }  // namespace

@@ -128,6 +128,16 @@ TEST_F(EventBoardTest, ATimedMergeKeepsItsTrueTimeOverPausesRestartsMidnightAndC
   EXPECT_EQ(balance(), table().levelUpRewardCoins[14]);
 }
 
+TEST_F(EventBoardTest, AfterTheClockIsPutBackATimedMergeTakesNoLongerThanItsOwnTime) {
+  Begin({.kind = Vegetable, .beds = {14, 14}, .topLevel = 14});
+  Run("drag beds/0 beds/1\n clock -2d");
+  StartInEvent();
+  EXPECT_TRUE(board().beds()[1]->HasTimer());
+  Run("clock +3m");
+  StartInEvent();
+  EXPECT_EQ(board().beds()[1]->LevelInPlay(), 15);
+}
+
 TEST_F(EventBoardTest, AStoredTimerWithNoStartDateGivesItsItemInsteadOfBlockingTheBed) {
   Begin({.kind = Cactus, .topLevel = 4});
   BoardState stored = rules().NewBoard();
@@ -181,6 +191,57 @@ TEST_F(EventBoardTest, EveryBoardWritesItsBackupWhichCountsFromLevelThree) {
     session->Restart();
     EXPECT_FALSE(event().progress.board());
   }
+}
+
+TEST_F(EventBoardTest, TheTopLevelIsNeverBelowWhatTheStoredBoardHasReached) {
+  // As after a lost preference store, whose top levels went with it while the boards stayed. With `merging`, the first
+  // bed's timed merge has just begun.
+  const auto load = [&](EventKind each, const Levels& beds, const Levels& pots, std::optional<int> storedTop,
+                        bool merging = false) {
+    Reset();
+    kind = each;
+    SetUpEventBoard(*session, rules(), beds, pots);
+    session->WithPreferences([&](Preferences&) {
+      BoardState stored = *rules().files.load(false);
+      if (merging) stored.beds[0].mergeStart = DateTime::Now();
+      rules().files.save(stored, false);
+      storedTop ? Saver::SetData(rules().progress.topLevel, *storedTop) : Saver::DeleteKey(rules().progress.topLevel);
+      Saver::SetDouble(rules().progress.balance, 0);
+    });
+    StartInEvent();
+  };
+  const struct {
+    EventKind kind;
+    Levels beds;
+    Levels pots;
+    bool merging;
+    std::optional<int> storedTop;
+    int topLevel;
+  } cases[] = {
+      {Fruit, {5, 8}, {}, false, std::nullopt, 8},
+      {Fruit, {2}, {6}, false, std::nullopt, 6},
+      {Fruit, {1, 1}, {}, false, std::nullopt, 1},
+      {Fruit, {3}, {2}, false, 9, 9},
+      // A merge under way has reached only the level that it merges; its own is reached when it ends.
+      {Vegetable, {15, 14}, {}, true, std::nullopt, 14},
+  };
+  for (const auto& [each, beds, pots, merging, storedTop, topLevel] : cases) {
+    load(each, beds, pots, storedTop, merging);
+    EXPECT_EQ(event().topLevel(), topLevel) << rules().name << " from " << storedTop.value_or(0);
+  }
+
+  // No level-up reward pays again over the board, and that of a merge under way pays when it ends.
+  load(Fruit, {5, 5, 0, 0, 5, 6}, {}, std::nullopt);
+  Run("drag beds/4 beds/2\n wait 1");
+  EXPECT_THAT(StoredBeds(), ElementsAre(0, 6, 0, 0, 0, 6));
+  EXPECT_EQ(balance(), 0);
+  EXPECT_EQ(crystals(), 0);
+  load(Vegetable, {15, 14}, {}, std::nullopt, true);
+  Run("clock +3m");
+  StartInEvent();
+  EXPECT_EQ(event().topLevel(), 15);
+  EXPECT_EQ(balance(), table().levelUpRewardCoins[14]);
+  EXPECT_EQ(crystals(), table().levelUpRewardCrystals[14]);
 }
 
 TEST_F(EventBoardTest, TheSampleBoardsLoad) {

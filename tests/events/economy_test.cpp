@@ -104,6 +104,16 @@ TEST_F(EventEconomyTest, ABoosterRunsDownOnlyInItsSceneAndRefusesWhatDoesNotFit)
       "cactusBoosterTime");
 }
 
+TEST_F(EventEconomyTest, AQuitKeepsWhatIsLeftOfTheUnitInProgress) {
+  Begin({.kind = Vegetable, .crystals = 100});
+  Run("tap forcedTapBtn\n wait 1\n tap crystals/buyBtn\n wait 20\n quit");
+  session->WithPreferences([](Preferences&) {
+    EXPECT_EQ(Saver::GetData(ConstantsValues::vegetableForcedTapCountOfBoostingKey), 4);
+    EXPECT_NEAR(Saver::GetFloatData(ConstantsValues::vegetableForcedTapBoosterTimeKey), 100, 0.5);
+    EXPECT_NEAR(Saver::GetFloatData(ConstantsValues::vegetableForcedTapTimeForAnimKey), 20, 0.5);
+  });
+}
+
 TEST_F(EventEconomyTest, PotsEarnAtHalfRateInTheGardenButNotInTheBackgroundOrBackwards) {
   Begin({.kind = Mushroom, .pots = {4, 2}, .topLevel = 4});
   const double perSecond = (table().performance[3] + table().performance[1]) / 2;

@@ -1,3 +1,5 @@
+#include "event_variants/pot_lock.h"
+#include "events/boosters/event_booster.h"
 #include "events/event_fixture.h"
 #include "services/analytics/game_analytics_controller.h"
 
@@ -85,6 +87,28 @@ TEST_F(EventRunTest, AQuitDuringTheLastLevelsAnimationOnlyPutsOffTheFinish) {
   EXPECT_EQ(crystals(), table().levelUpRewardCrystals[19]);
 }
 
+TEST_F(EventRunTest, NothingCarriesOnBehindTheWindowThatEndsARun) {
+  const auto expectStill = [this] {
+    const double left = balance();
+    EXPECT_THROW(Run("until handTut 12"), PlayError);
+    EXPECT_EQ(balance(), left);
+  };
+  Begin({.beds = {19, 19, 0, 0, 19}, .pots = {5}, .topLevel = 19});
+  Run("drag beds/4 beds/2\n until FinishEventWindow 5");
+  expectStill();
+
+  Begin({.kind = Cactus, .beds = {15, 15}, .pots = {15}, .topLevel = 15});
+  Run("clock +10079m\n quit\n set cactusCountOfBoosting int 5\n set cactusBoosterTime float 300");
+  StartInEvent();
+  Run("drag beds/0 beds/1\n until FinishEventByTimeWindow 70");
+  const float boosted = FindInScene<EventBooster>()->boosterTime();
+  EXPECT_GT(boosted, 200);
+  expectStill();
+  Run("wait 90");
+  EXPECT_TRUE(board().beds()[1]->HasTimer());
+  EXPECT_EQ(FindInScene<EventBooster>()->boosterTime(), boosted);
+}
+
 TEST_F(EventRunTest, TheSceneAndTheTileCountTheLastSecondsOfTheWeekDown) {
   for (const bool inList : {false, true}) {
     Begin({});
@@ -104,17 +128,26 @@ TEST_F(EventRunTest, ATileWithNoWaitNamesTheEventBeforeIt) {
   EXPECT_THAT(session->TextOf("comingSoonText"), testing::MatchesRegex(".*Veggie Harvest.*Fruit Mania.*"));
 }
 
-TEST_F(EventRunTest, TheTutorialHoldsThePlayerAndStoresNothingUntilItsEnd) {
+TEST_F(EventRunTest, TheTutorialHoldsThePlayerButStoresWhatTheRunReaches) {
   kind = Mushroom;
   Run("set totalHardValue int 100");
   StartInEvent();
-  EXPECT_THROW(Run("tap backBtn"), PlayError);
   EXPECT_THROW(Run("drag beds/5 beds/0"), PlayError);
+  Run("back\n wait 2\n expect scene MushroomEvent\n expect buyTut");
   Run("tap pots/2\n tap buyNutsBtn\n drag beds/12 bin\n drag beds/12 pots/0\n drag beds/12 beds/7\n"
       "until NewFruitWindow\n back\n back\n wait 2\n expect scene MushroomEvent\n expect pots/2/blockPanel\n"
-      "expect no key biggestMushroom");
-  EXPECT_FALSE(event().progress.board());
+      "expect key biggestMushroom 2");
+  const int rewarded = crystals();
+  EXPECT_EQ(rewarded, 100 + table().levelUpRewardCrystals[1]);
+  EXPECT_THAT(StoredBeds(), testing::ElementsAre(0, 0, 0, 0, 0, 0, 2));
 
+  // Its steps cannot be followed again on this board, and its reward is not paid again.
+  StartInEvent();
+  Run("expect no buyTut\n expect no setToPotTut\n expect text beds/6/containedPanel/item 2");
+  EXPECT_TRUE(event().tutorialCompleted());
+  EXPECT_EQ(crystals(), rewarded);
+
+  Reset();
   StartInEvent();
   Run("include events/grid_tutorial.inc");
   const double earned = balance();
@@ -122,6 +155,38 @@ TEST_F(EventRunTest, TheTutorialHoldsThePlayerAndStoresNothingUntilItsEnd) {
   EXPECT_EQ(balance(), earned);
   EXPECT_EQ(event().topLevel(), 2);
   EXPECT_EQ(board().pots()[0]->LevelInPlay(), 2);
+}
+
+TEST_F(EventRunTest, AQuitWhileTheTutorialsMergeFliesGoesOnToThePotAndPaysOnce) {
+  StartInEvent();
+  Run("tap buyNutsBtn\n drag beds/12 beds/7");
+  StartInEvent();
+  Run("until setToPotTut 3\n drag beds/6 pots/0\n tap pots/0");
+  EXPECT_TRUE(event().tutorialCompleted());
+  EXPECT_EQ(crystals(), table().levelUpRewardCrystals[1]);
+}
+
+TEST_F(EventRunTest, WhatIsPaidForInATutorialSurvivesARestart) {
+  for (const EventKind each : kEventCycle) {
+    Reset();
+    kind = each;
+    Run("set totalHardValue int 100");
+    StartInEvent();
+    const bool unlocks = rules().board.potsUnlockInTutorial;
+    if (unlocks) {
+      Run("tap pots/2\n tap pots/1");
+      WatchVideo();
+      Run("tap pots/1");
+      WatchVideo();
+    }
+    Run("tap buyADSBtn");
+    WatchVideo();
+    StartInEvent();
+    EXPECT_EQ(crystals(), unlocks ? 100 - PotLock::kPrice : 100) << rules().name;
+    for (const StorageController* pot : board().pots()) EXPECT_EQ(pot->opened, unlocks || pot == board().pots()[0]);
+    EXPECT_EQ(std::ranges::count(StoredBeds(), 1), std::ssize(rules().board.firstItems) + 1) << rules().name;
+    EXPECT_TRUE(FindInScene<EventTutorial>()->CheckActiveTutorials()) << rules().name;
+  }
 }
 
 TEST_F(EventRunTest, ASecondPurchaseInTheTutorialIsNotLost) {
@@ -133,6 +198,29 @@ TEST_F(EventRunTest, ASecondPurchaseInTheTutorialIsNotLost) {
   Levels levels = StoredBeds();
   std::erase(levels, 0);
   EXPECT_THAT(levels, testing::UnorderedElementsAre(1, 2));
+}
+
+TEST_F(EventRunTest, TheBackButtonLeavesEveryTutorialWhichGoesOnWhereItWasLeft) {
+  const auto leaveAndReturn = [this] {
+    Run("tap backBtn\n until tappable eventsBtn");
+    EventBot(*session, kind).Enter();
+  };
+  for (const EventKind each : kEventCycle) {
+    Reset();
+    kind = each;
+    StartInEvent();
+    Run(fmt::format("back\n wait 1\n expect scene {}\n tap buyNutsBtn", rules().scene));
+    leaveAndReturn();
+    Run(fmt::format("expect mergeTut\n drag beds/{} beds/{}", rules().board.tutorialBed, rules().board.tutorialTarget));
+    if (rules().board.kind == BoardKind::Timed) {
+      leaveAndReturn();
+      Run("expect timerTut\n expect text mergeTimer/bell/skip/price Free\n include events/timed_tutorial.inc");
+    } else {
+      Run("until NewFruitWindow/okBtn\n wait 0.5\n tap NewFruitWindow/okBtn");
+      leaveAndReturn();
+      Run("expect setToPotTut");
+    }
+  }
 }
 
 TEST_F(EventRunTest, TheIdleHandNudgesOnlyABeginner) {

@@ -95,6 +95,28 @@ TEST_F(SceneSwitchTest, AFailedTaskLeavesTheSceneAsItWas) {
   EXPECT_EQ(Scenes::Get().activeName(), "Elsewhere");
 }
 
+TEST_F(SceneSwitchTest, AnEntryThatASceneTurnsAwayGoesOnUnseen) {
+  struct Watch : Component {
+    explicit Watch(std::function<void()> each) : eachFrame(std::move(each)) {}
+    void Update() override { eachFrame(); }
+    std::function<void()> eachFrame;
+  };
+  std::vector<bool> seenCovered;
+  Scenes::Get().Register("Closed", [&](Object& scene) {
+    switcher.Redirect("Elsewhere");
+    scene.Add<Watch>([&] { seenCovered.push_back(switcher.CheckActiveLoadingScreen()); });
+  });
+  switcher.LoadingScene("Closed", {}, Release());
+  engine->Run(2);
+  EXPECT_EQ(Scenes::Get().activeName(), "Elsewhere");
+  EXPECT_THAT(seenCovered, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(true)));
+  EXPECT_THAT(releases, testing::ElementsAre("Elsewhere"));
+
+  switcher.Redirect("There");
+  engine->Run(2);
+  EXPECT_EQ(Scenes::Get().activeName(), "There");
+}
+
 TEST(StartUpTest, TheGardenWaitsForItsBalanceTable) {
   struct SlowConfig : RemoteConfigService {
     void SetDefaults(Values, std::function<void()> done) override { done(); }

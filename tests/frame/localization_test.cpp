@@ -109,12 +109,23 @@ TEST_F(LocalizationTest, ArabicTurnsTextsAroundAndEnglishTurnsThemBack) {
   EXPECT_EQ(left.object().position, start);
 }
 
-TEST_F(LocalizationTest, CasingFollowsTheDevicesCulture) {
+TEST_F(LocalizationTest, CasingFollowsTheTextsLanguageAndNotTheDevice) {
   EXPECT_EQ(Manager::UppercaseFirst("hello  WORLD "), "Hello  World ");
   EXPECT_EQ(Manager::UppercaseFirst("ГРИБНАЯ éTÉ"), "Грибная Été");
   EXPECT_EQ(MainSettingPanelController::ReturnLanguageName("German"), "DEUTS\u0421H");
-  StartOnDevice("English", "tr-TR");
-  EXPECT_EQ(Manager::UppercaseFirst("iyi"), "İyi");
+  const struct {
+    const char* device;
+    const char* language;
+    const char* text;
+    const char* title;
+  } cases[] = {{"tr-TR", "English", "iCE FAIR", "Ice Fair"},
+               {"tr-TR", "Turkish", "iyi", "İyi"},
+               {"en-US", "Turkish", "İNCİR ŞÖLENİ", "İncir Şöleni"}};
+  for (const auto& [device, language, text, title] : cases) {
+    StartOnDevice("English", device);
+    Manager::ChangeLocalization(language);
+    EXPECT_EQ(Manager::UppercaseFirst(text), title) << language << " on " << device;
+  }
 }
 
 TEST_F(LocalizationTest, EveryScriptHasItsGlyphs) {

@@ -24,6 +24,23 @@ class SettingsTest : public testing::Test {
   Session session;
 };
 
+TEST(LanguagePicker, OnATurkishDeviceEveryLanguageIsNamedInCapitalsOfItsOwn) {
+  Session session({.platform = {.culture = "tr-TR"}});
+  SetUpGarden(session, {.level = 3});
+  session.Start();
+  Play(session, "tap settingsBtn\nuntil languageBtn\ntap languageBtn\nuntil tappable English");
+  const std::pair<const char*, const char*> names[] = {{"English", "ENGLISH"},
+                                                       {"French", "FRANÇAIS"},
+                                                       {"Italian", "ITALIANO"},
+                                                       {"Spanish", "ESPAÑOL"},
+                                                       {"Indonesian", "BAHASA INDONESIA"},
+                                                       {"Turkish", "TÜRKÇE"},
+                                                       {"Russian", "РУССКИЙ"},
+                                                       {"German", "DEUTS\u0421H"}};
+  for (const auto& [language, name] : names) EXPECT_EQ(session.TextOf(std::string(language) + "/name"), name);
+  Play(session, "tap Indonesian\nexpect text currentLanguageName \"BAHASA INDONESIA\"");
+}
+
 TEST_F(SettingsTest, RatingAndFeedbackNeedTheNetwork) {
   StartAt(3);
   Play(session, "network off");

@@ -1,3 +1,6 @@
+#include <optional>
+#include <utility>
+
 #include "frame/frame_fixture.h"
 #include "frame/windows/exit_game_window.h"
 
@@ -101,6 +104,79 @@ TEST_F(WindowTest, OneToastAtATime) {
   EXPECT_EQ(shown(), "");
   scene.toasts.SpawnPopupWithText("off", 2);
   EXPECT_EQ(shown(), "Off");
+}
+
+/// How the object is drawn now: its order among all that is drawn, and its opacity; nothing when it is not drawn.
+std::optional<std::pair<std::size_t, float>> Drawn(const Object& object) {
+  std::vector<Placement> placements;
+  Stage::Get().Place(placements);
+  for (std::size_t i = 0; i < placements.size(); ++i) {
+    if (placements[i].object == &object) return std::pair{i, placements[i].alpha};
+  }
+  return std::nullopt;
+}
+
+TEST_F(WindowTest, AWindowOpenedOverAnotherHidesItUntilItCloses) {
+  const ui::Window market = Add("Market", {.title = "on"}), offer = Add("Offer", {.title = "off"});
+  const ui::Window notice = Add("Notice", {.title = "on", .layer = 1});
+  market.root.Show();
+  engine->Step();
+  for (const ui::Window* over : {&offer, &notice}) {
+    over->root.Show();
+    engine->Step();
+    EXPECT_EQ(Drawn(market.closeBtn->object())->second, 0) << over->root.name;
+    EXPECT_EQ(Drawn(market.title->object())->second, 0) << over->root.name;
+    EXPECT_EQ(Drawn(over->title->object())->second, 1) << over->root.name;
+    Tap(over->closeBtn->object());
+    EXPECT_EQ(Open(), "Market");
+    EXPECT_EQ(Drawn(market.title->object())->second, 1) << over->root.name;
+  }
+  // One that comes beneath an urgent window leaves that alone.
+  notice.root.Show();
+  offer.root.Show();
+  engine->Step();
+  EXPECT_EQ(Drawn(notice.title->object())->second, 1);
+}
+
+TEST_F(WindowTest, ToastsAndFlyingIconsLieOverTheWindowsOpenWhenTheyComeAndBeneathThoseOpenedLater) {
+  const ui::Window first = Add("First"), second = Add("Second");
+  Object& counter = ui::Picture(scene.hud, "counter", "ui/coin", {0, -800}).object();
+  const auto raise = [&] {
+    scene.toasts.popupInstance = nullptr;
+    scene.toasts.SpawnPopupWithText("on", 5);
+    const Object& toast = *scene.toasts.popupInstance;
+    const Object& flight = ui::FlyIcons("ui/coin", counter, {.from = {}, .seconds = 5});
+    engine->Step();
+    return std::pair{&toast, &flight};
+  };
+
+  const auto [overGarden, flightOverGarden] = raise();
+  first.root.Show();
+  engine->Step();
+  const auto [overFirst, flightOverFirst] = raise();
+  second.root.Show();
+  engine->Step();
+
+  const std::size_t firstDrawn = Drawn(first.closeBtn->object())->first;
+  const std::size_t secondDrawn = Drawn(*second.root.Find("backdrop"))->first;
+  for (const Object* early : std::initializer_list<const Object*>{overGarden, flightOverGarden->children().front()}) {
+    EXPECT_LT(Drawn(*early)->first, Drawn(*first.root.Find("backdrop"))->first) << early->Path();
+  }
+  for (const Object* middle : std::initializer_list<const Object*>{overFirst, flightOverFirst->children().front()}) {
+    EXPECT_GT(Drawn(*middle)->first, firstDrawn) << middle->Path();
+    EXPECT_LT(Drawn(*middle)->first, secondDrawn) << middle->Path();
+  }
+
+  // Raised by a window that closes at once, as a reward's does: beneath the window that opens next.
+  second.root.Hide();
+  engine->Step();
+  const auto [byFirst, flightByFirst] = raise();
+  first.root.Hide();
+  second.root.Show();
+  engine->Step();
+  for (const Object* late : std::initializer_list<const Object*>{byFirst, flightByFirst->children().front()}) {
+    EXPECT_LT(Drawn(*late)->first, Drawn(*second.root.Find("backdrop"))->first) << late->Path();
+  }
 }
 
 }  // namespace

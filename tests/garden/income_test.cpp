@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/text/big_sum_formatter.h"
 #include "frame/kit/text.h"
 #include "garden/game_events.h"
@@ -73,6 +75,44 @@ TEST_F(IncomeTest, TapsPayOnlyInPotsAndSwellTheIncomeLineForAMoment) {
   EXPECT_EQ(ClickOnFlowerController::instance->CountOfTotalClickOnFlower(), 11);
   Do("quit\nclock +24h\nstart");
   EXPECT_EQ(ClickOnFlowerController::instance->CountOfTotalClickOnFlower(), 0);
+}
+
+/// Where the coin and the amount of each payout or tap still in the air are drawn.
+std::vector<std::pair<const Object*, Rect>> AmountsInTheAir() {
+  std::vector<std::pair<const Object*, Rect>> amounts;
+  for (const ui::IconText* amount : Scenes::Get().active()->GetAllInChildren<ui::IconText>()) {
+    const Object& object = amount->object();
+    if (object.name != "income" || !object.visible() || object.alpha < 0.5f) continue;
+    const Transform placed = object.CanvasTransform();
+    const Vec2 content{amount->label.Measure().size.x + object.size().y, object.size().y};
+    amounts.emplace_back(&object, Rect::Around(placed.origin, content * placed.scale));
+  }
+  return amounts;
+}
+
+TEST_F(IncomeTest, AmountsInTheAirStayApartAndOnTheScreen) {
+  // Late in the game the amounts are long, and the pots stand close.
+  Start({.level = 160, .pots = {160, 159, 158, 157, 156, 155, 154, 153, 152}});
+  constexpr float kTouching = 6;
+  std::set<std::string> faults;
+  for (const char* pot : {"pots/4", "pots/0", "pots/6"}) {
+    for (int tap = 0; tap < 6; ++tap) {
+      session.Tap(pot);
+      for (int frame = 0; frame < 6; ++frame) {
+        session.Step();
+        const auto amounts = AmountsInTheAir();
+        for (auto one = amounts.begin(); one != amounts.end(); ++one) {
+          if (one->second.Intersection(kCanvas) != one->second) faults.insert(pot + std::string(" off the screen"));
+          for (auto other = std::next(one); other != amounts.end(); ++other) {
+            const Vec2 overlap = one->second.Intersection(other->second).size();
+            if (overlap.x > kTouching && overlap.y > kTouching) faults.insert(pot + std::string(" on each other"));
+          }
+        }
+      }
+    }
+    session.Wait(1);
+  }
+  EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 TEST_F(IncomeTest, CrystalsInFlightAreCreditedOnceHoweverTheFlightEnds) {

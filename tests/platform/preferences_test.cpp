@@ -28,8 +28,9 @@ TEST_F(PreferencesTest, KeepsEveryTypeAndOddTextAcrossARestart) {
   EXPECT_EQ(Store().GetInt("text", 5), 5);
 }
 
-TEST_F(PreferencesTest, IsWrittenWithinASecondWhateverTheWallClockDoes) {
+TEST_F(PreferencesTest, AChangeThatMayWaitIsWrittenWithinASecondWhateverTheWallClockDoes) {
   for (int frame = 0; frame < 60; ++frame) {
+    const Preferences::MayWait steady(Store());
     Store().SetInt("coins", frame);
     clock->Shift(TimeSpan::FromHours(frame == 5 ? 48 : -1));
     clock->Advance(1 / 60.0);
@@ -39,6 +40,31 @@ TEST_F(PreferencesTest, IsWrittenWithinASecondWhateverTheWallClockDoes) {
     }
   }
   EXPECT_TRUE(OnDisk().contains("coins"));
+}
+
+TEST_F(PreferencesTest, AnyOtherChangeIsWrittenAtTheEndOfItsFrame) {
+  const std::function<void()> changes[] = {
+      [this] { Store().SetInt("crystals", 30); },
+      [this] { Store().SetString("day", "Monday"); },
+      [this] { Store().DeleteKey("crystals"); },
+      [this] {
+        Store().SetFloat("booster", 1.5f);
+        const Preferences::MayWait steady(Store());
+        Store().SetInt("coins", 7);
+      },
+  };
+  for (const auto& change : changes) {
+    {
+      const Preferences::MayWait steady(Store());
+      Store().SetInt("coins", 5);
+    }
+    clock->Advance(1 / 60.0);
+    platform->EndFrame();
+    change();
+    clock->Advance(1 / 60.0);
+    platform->EndFrame();
+    EXPECT_EQ(OnDisk(), Store().values());
+  }
 }
 
 TEST_F(PreferencesTest, IsWrittenInTheSameFrameAsARecordFile) {
@@ -71,6 +97,32 @@ TEST_F(PreferencesTest, AnyDamagedByteFallsBackToThePreviousCopy) {
   operationsUntilFailure = 2;
   platform->Flush();
   EXPECT_EQ(OnDisk(), previous);
+}
+
+TEST_F(PreferencesTest, ADamagedCopyIsKeptAsideBeforeAnythingCanReplaceIt) {
+  Store().SetInt("level", 1);
+  platform->Flush();
+  Store().SetInt("level", 2);
+  platform->Flush();
+  const auto unread = [this](const char* name) { return ReadFile(folder / (std::string(name) + ".unread")); };
+
+  platform.reset();
+  WriteFile(folder / Preferences::kFileName, "damaged");
+  Restart();
+  EXPECT_EQ(Store().GetInt("level"), 1);
+  EXPECT_EQ(unread(Preferences::kFileName), "damaged");
+
+  platform.reset();
+  WriteFile(folder / Preferences::kFileName, "damaged again");
+  WriteFile(folder / Preferences::kPreviousFileName, "damaged too");
+  Restart();
+  EXPECT_TRUE(Store().values().empty());
+  for (int level = 3; level <= 4; ++level) {
+    Store().SetInt("level", level);
+    platform->Flush();
+  }
+  EXPECT_EQ(unread(Preferences::kFileName), "damaged again");
+  EXPECT_EQ(unread(Preferences::kPreviousFileName), "damaged too");
 }
 
 TEST_F(PreferencesTest, AFailedWriteLeavesTheOldValuesAndIsTriedAgain) {

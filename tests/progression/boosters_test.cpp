@@ -36,6 +36,15 @@ TEST_F(Boosters, UnitsCountOnlyGardenTimeAndEndTogetherWithTheClock) {
   EXPECT_EQ(pot().boostValue, 1);
 }
 
+TEST_F(Boosters, AQuitKeepsWhatIsLeftOfTheUnitInProgress) {
+  StartAt(10, {0, 0}, {3});
+  acceleration().IncreaseFrequencyByHardBooster();
+  Run("wait 40\n quit\n start");
+  EXPECT_EQ(acceleration().countOfBoosting(), 2);
+  EXPECT_NEAR(acceleration().boosterTime(), 140, 0.5);
+  EXPECT_NEAR(acceleration().timeForAnim(), 40, 0.5);
+}
+
 TEST_F(Boosters, APurchaseThatHasNoRoomCostsNothing) {
   const struct {
     int units;

@@ -94,11 +94,17 @@ TEST_F(Analytics, EventMinutesCountOnlyWhileTheGameIsInFront) {
   Start();
   Saver::SetOfflineIncomeData("startPlayingFruits", DateTime::Now());
   AnalyticsHelper::RememberStartGameTime();
-  Run("clock +10m\n pause\n clock +1h\n resume\n clock +5m");
+  Run("clock +10m\n pause");
+  // The game that comes back may finish the event before it has the focus again.
+  EXPECT_FLOAT_EQ(AnalyticsHelper::CountTimeInGame("Fruit"), 10);
+  Run("clock +1h\n resume\n clock +5m");
   EXPECT_FLOAT_EQ(AnalyticsHelper::CountTimeInGame("Fruit"), 15);
   EXPECT_EQ(AnalyticsHelper::CountTimeInGame("Mushroom"), 0);
   Run("quit\n clock +1h");
   Start();
+  EXPECT_NEAR(AnalyticsHelper::CountTimeInGame("Fruit"), 15, 0.1);
+  // A clock put back takes no minutes away.
+  Run("clock -2h");
   EXPECT_NEAR(AnalyticsHelper::CountTimeInGame("Fruit"), 15, 0.1);
 }
 

@@ -120,6 +120,7 @@ class Player {
 }  // namespace
 
 void EventBot::Enter() {
+  OpenEvent(kind_);
   EnterEvent(RulesOf(kind_));
   session_.Until("buyNutsBtn");
   session_.Wait(1);

@@ -15,7 +15,7 @@ class EventBot {
  public:
   EventBot(Session& session, CommonEventLogic::EventKind kind) : session_(session), kind_(kind) {}
 
-  /// From the garden straight into the event's scene, whatever its schedule says.
+  /// From the garden straight into the event's scene, opening it first with day skips if it is closed.
   void Enter();
   /// Plays until the top level is reached; false when `hours` of play were not enough.
   bool PlayToLevel(int level, double hours);

@@ -1,6 +1,7 @@
 #include "playtest/event_setup.h"
 
 #include "core/saver.h"
+#include "events/run/event.h"
 
 namespace pg {
 
@@ -17,6 +18,12 @@ void SetUpEventBoard(Session& session, const EventRules& rules, const std::vecto
     Saver::SetFlag(rules.progress.tutorialCompleted);
     rules.files.save(board, false);
   });
+}
+
+void OpenEvent(EventKind kind) {
+  EventSchedule& schedule = Event::Of(kind).schedule;
+  if (!schedule.WaitForOpening()) schedule.SetStartTimer();
+  while (!schedule.MayEnter()) schedule.SkipDay();
 }
 
 const EventRules& EventNamed(std::string_view name) {

@@ -12,6 +12,10 @@ namespace pg {
 void SetUpEventBoard(Session& session, const CommonEventLogic::EventRules& rules, const std::vector<int>& beds,
                      const std::vector<int>& pots);
 
+/// Lets the event's scene be entered, while the game is running: where no wait has begun it begins one, and the days
+/// still to wait are skipped.
+void OpenEvent(CommonEventLogic::EventKind kind);
+
 /// By the name that analytics knows it by; throws a `PlayError` for any other.
 const CommonEventLogic::EventRules& EventNamed(std::string_view name);
 

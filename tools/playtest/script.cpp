@@ -150,6 +150,7 @@ class Interpreter {
   const std::vector<Command> commands_{
       {"start", [this](auto&) { session_.Start(); }},
       {"quit", [this](auto&) { session_.Quit(); }},
+      {"kill", [this](auto&) { session_.Kill(); }},
       {"pause", [this](auto&) { session_.Pause(); }},
       {"resume", [this](auto&) { session_.Resume(); }},
       {"back", [this](auto&) { session_.Back(); }},

@@ -110,6 +110,26 @@ void Session::Start() {
   for (int i = 0; i < kSettleFrames; ++i) Step();
 }
 
+void Session::Kill() {
+  namespace fs = std::filesystem;
+  RequireRunning();
+  // Quitting saves, so it runs on the folders while copies of them keep what a kill would leave.
+  std::vector<fs::path> folders{options_.platform.dataFolder};
+  if (const fs::path& cloud = options_.platform.cloudFolder; !cloud.empty() && cloud != folders[0]) {
+    folders.push_back(cloud);
+  }
+  const auto copyOf = [](fs::path folder) { return folder += ".killed"; };
+  for (const fs::path& folder : folders) {
+    fs::remove_all(copyOf(folder));
+    if (fs::exists(folder)) fs::copy(folder, copyOf(folder), fs::copy_options::recursive);
+  }
+  Quit();
+  for (const fs::path& folder : folders) {
+    fs::remove_all(folder);
+    if (fs::exists(copyOf(folder))) fs::rename(copyOf(folder), folder);
+  }
+}
+
 void Session::Restart() {
   Quit();
   Start();

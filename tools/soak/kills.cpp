@@ -28,6 +28,8 @@ constexpr double kOldestAllowed = 1;
 constexpr float kLongestLife = 4;
 constexpr std::array kFacts{"level", "crystals", "coins", "flowers"};
 using Facts = std::array<std::string, kFacts.size()>;
+/// A level and crystals are granted, and are on disk by the end of their frame; coins flow in steadily.
+constexpr std::array<double, kFacts.size()> kLongestWaits{0, 0, kOldestAllowed, kOldestAllowed};
 
 /// What the game held at one moment.
 struct Report {
@@ -129,13 +131,13 @@ Facts FindProgress(Session& session, const fs::path& dataFolder) {
   return found;
 }
 
-/// The earliest time at which the game had moved on from any of the facts found; nothing if all were still true.
-std::optional<double> OutdatedSince(const Facts& found, const std::vector<Report>& reports) {
-  std::optional<double> since;
+/// For each fact found, the time at which the game had moved on from it; nothing for one that was still true.
+std::array<std::optional<double>, kFacts.size()> OutdatedSince(const Facts& found, const std::vector<Report>& reports) {
+  std::array<std::optional<double>, kFacts.size()> since;
   for (std::size_t i = 0; i < found.size(); ++i) {
     const auto last = std::find_if(reports.rbegin(), reports.rend(), [&](auto& r) { return r.facts[i] == found[i]; });
     if (last == reports.rend()) throw PlayError(fmt::format("the game never had the {} {}", kFacts[i], found[i]));
-    if (last != reports.rbegin()) since = std::min(last.base()->time, since.value_or(Now()));
+    if (last != reports.rbegin()) since[i] = last.base()->time;
   }
   return since;
 }
@@ -175,10 +177,13 @@ void KillAgainAndAgain(int kills, std::uint64_t seed) {
 
     found = FindProgress(session, dataFolder);
     const auto since = OutdatedSince(found, reports);
-    oldest = std::max(oldest, killed - since.value_or(killed));
-    if (since && LastWholeFrame(reports) - *since > kOldestAllowed) {
-      throw PlayError(fmt::format("kill {} lost {:.2f} s of play\n had {}\n found {}", number, killed - *since,
-                                  fmt::join(reports.back().facts, ", "), fmt::join(found, ", ")));
+    for (std::size_t i = 0; i < since.size(); ++i) {
+      if (!since[i]) continue;
+      oldest = std::max(oldest, killed - *since[i]);
+      if (LastWholeFrame(reports) - *since[i] <= kLongestWaits[i]) continue;
+      throw PlayError(fmt::format("kill {} lost {:.2f} s of play, and the {}\n had {}\n found {}", number,
+                                  killed - *since[i], kFacts[i], fmt::join(reports.back().facts, ", "),
+                                  fmt::join(found, ", ")));
     }
   }
   fmt::print("{} kills, {} in the middle of a write, {} after the flowers had changed; at most {:.2f} s of play lost\n",

@@ -30,7 +30,7 @@ CheckCloudAndLocalSave::CheckCloudAndLocalSave(Object& windows)
 
 void CheckCloudAndLocalSave::Update() {
   if (SaveManager::instance->awaitsChoice() && !chooseLocalOrCloudWindow_.object().active() &&
-      !LoadSceneSystem::instance->CheckActiveLoadingScreen()) {
+      !LoadSceneSystem::LoadingScreenShows()) {
     SpawnCanvasForLoadingCloudData();
   }
 }

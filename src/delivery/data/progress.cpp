@@ -10,17 +10,17 @@ namespace {
 
 constexpr int kLevelsBetweenBackups = 4;
 
-std::optional<DeliveryLevel> LoadRecord() {
+}  // namespace
+
+std::optional<DeliveryLevel> DeliveryLevelProgressController::StoredRecord() {
   using namespace SaveLoadManager;
   if (CheckFileExistingByFileName(ConstantsValues::deliveryProgressFileName)) return LoadDeliveryProgressData();
   if (CheckFileExistingByFileName(ConstantsValues::backupDeliveryModeFileName)) return LoadDeliveryBackup();
   return std::nullopt;
 }
 
-}  // namespace
-
 void DeliveryLevelProgressController::Reload() {
-  const std::optional<DeliveryLevel> record = LoadRecord();
+  const std::optional<DeliveryLevel> record = StoredRecord();
   Take(record.value_or(DeliveryLevel{}));
   if (!record) SetDefaultProgress();
 }

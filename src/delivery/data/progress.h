@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/records/records.h"
@@ -14,7 +15,9 @@ class DeliveryLevelProgressController : public Singleton<DeliveryLevelProgressCo
  public:
   static constexpr int kLevelsBeforeUpgrades = 3;
 
-  /// Reads the record file or its backup; without either, only level 1 is open.
+  /// The record file, or its backup when the file is missing; nothing without either.
+  static std::optional<DeliveryLevel> StoredRecord();
+  /// Reads the stored record; without one, only level 1 is open.
   void Reload();
   /// Takes over a record from elsewhere, such as the cloud, and stores it.
   void Restore(const DeliveryLevel& record);

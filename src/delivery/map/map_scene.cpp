@@ -49,7 +49,7 @@ ui::SceneSkeleton BuildLevelMapScene(Object& scene) {
       .clicked.Connect(&hud, [&dollarShop] { dollarShop.Show(); });
   ui::IconButton(hud, "crystalShopBtn", "ui/crystal", {450, kButtonsY}, 130, ui::Tone::Purple)
       .clicked.Connect(&hud, [] { HardCurrency::instance->OpenMarket(true); });
-  auto& inventory = skeleton.scripts.Add<InventorySystem>(inventoryBtn, upgrades, hud, skeleton.overlay);
+  auto& inventory = skeleton.scripts.Add<InventorySystem>(inventoryBtn, upgrades, hud);
 
   skeleton.manager.tutorialOnScreen = [&inventory] { return inventory.IsBuyStepOnScreen(); };
   skeleton.manager.sceneBack = ReturnToMainMode;

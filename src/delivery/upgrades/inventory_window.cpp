@@ -18,6 +18,8 @@ constexpr std::array kRows{Upgrade::Fields,        Upgrade::SeedsGrowthTime,
                            Upgrade::SeedsCooldown, Upgrade::WateringCan,
                            Upgrade::Rake,          Upgrade::Spray};
 constexpr float kLockedAlpha = 0.5f;
+constexpr Vec2 kBeneathWindow{0, 870};
+constexpr Vec2 kBuyCaptionSize{880, 170};
 
 }  // namespace
 
@@ -55,17 +57,19 @@ void InventoryWindowController::SetScrollActive(bool active) {
   window_.closeBtn->SetAvailable(active);
 }
 
-InventorySystem::InventorySystem(ui::GlossyButton& inventoryBtn, InventoryWindowController& window, Object& hud,
-                                 Object& overlay)
+InventorySystem::InventorySystem(ui::GlossyButton& inventoryBtn, InventoryWindowController& window, Object& hud)
     : inventoryBtn_(inventoryBtn),
       inventoryWindow_(window.object()),
       inventoryTut_(hud.AddChild("inventoryTut")),
-      buyInventoryTut_(overlay.AddChild("buyInventoryTut")) {
+      // The window's own step goes with it, and a window that opens over it covers it.
+      buyInventoryTut_(window.object().AddChild("buyInventoryTut")) {
   inventoryBtn.clicked.Connect(this, &InventorySystem::ShowWindow);
   ui::Caption(inventoryTut_, "delivery_tut_upgrades", {0, 520}, {860, 200}, ui::Tail::Down, -160);
   ui::AddHand(inventoryTut_).Tap(inventoryBtn.object());
   inventoryTut_.Hide();
-  ui::Caption(buyInventoryTut_, "delivery_tut_buy_bed", {0, -100}, {880, 236}, ui::Tail::Up, 200);
+  // Beneath the window, as every place within it would hide a text of the list, and the counters above it stay over
+  // every window.
+  ui::Caption(buyInventoryTut_, "delivery_tut_buy_bed", kBeneathWindow, kBuyCaptionSize);
   ui::AddHand(buyInventoryTut_).Tap(window.fieldBuyBtn());
   buyInventoryTut_.Hide();
 }

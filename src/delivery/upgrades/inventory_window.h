@@ -29,7 +29,7 @@ class InventoryWindowController : public Component {
 /// The map's way into the upgrade window, and the tutorial that leads the player along it for the first time.
 class InventorySystem : public Component {
  public:
-  InventorySystem(ui::GlossyButton& inventoryBtn, InventoryWindowController& window, Object& hud, Object& overlay);
+  InventorySystem(ui::GlossyButton& inventoryBtn, InventoryWindowController& window, Object& hud);
 
   bool IsBuyStepOnScreen() const { return buyInventoryTut_.active(); }
 

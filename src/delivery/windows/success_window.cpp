@@ -59,7 +59,7 @@ CompleteLevelController::CompleteLevelController()
                  {600, 140})
       .clicked.Connect(
           this, [level, nextIsOffered] { nextIsOffered ? LevelLoader::LoadDeliveryLevel(level + 1) : SwitchToMap(); });
-  ui::Confetti(object(), {0, -420});
+  ui::Confetti(panel, {0, -420});
 }
 
 void CompleteLevelController::SetRewardByStars(int starCount, bool isCompletedBefore) {

@@ -11,13 +11,10 @@ namespace {
 
 using detail::Fiber;
 
-/// Frame times do not add up exactly; without this a wait of whole frames could take one more.
-constexpr double kRoundingSlack = 1e-5;
-
 void Sleep(Fiber::Wait clock, double wakeTime) {
   Fiber& fiber = Scheduler::Get().current();
   fiber.wait = clock;
-  fiber.wakeTime = wakeTime - kRoundingSlack;
+  fiber.wakeTime = wakeTime - Time::kRoundingSlack;
   fiber.sleptInFrame = Time::frame();
 }
 

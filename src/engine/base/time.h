@@ -17,6 +17,10 @@ class Time {
   static float scale() { return state_.scale; }
   static void SetScale(float scale) { state_.scale = scale; }
 
+  /// Frame times do not add up exactly; a wait or a tween of whole frames that is compared without this slack can
+  /// take one frame more.
+  static constexpr double kRoundingSlack = 1e-5;
+
  private:
   friend class Engine;
   struct State {

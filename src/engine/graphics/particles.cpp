@@ -83,4 +83,13 @@ void ParticleSystem::Draw(Painter& painter, const Placement& placement) const {
   }
 }
 
+std::vector<Rect> ParticleSystem::Extents() const {
+  std::vector<Rect> extents;
+  for (const Particle& particle : particles_) {
+    const float shrink = Lerp(1, settings.endScale, particle.age / particle.life);
+    extents.push_back(Rect::Around(particle.position, Vec2::All(particle.size * shrink)));
+  }
+  return extents;
+}
+
 }  // namespace pg

@@ -50,6 +50,8 @@ class ParticleSystem : public Graphic {
   void Stop() { emitting_ = false; }
   bool playing() const { return emitting_ || !particles_.empty(); }
   void Draw(Painter& painter, const Placement& placement) const override;
+  /// Where each living particle is, as a square of its width around its middle, in the object's own coordinates.
+  std::vector<Rect> Extents() const;
 
   ParticleSettings settings;
 

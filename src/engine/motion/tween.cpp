@@ -6,8 +6,6 @@
 namespace pg {
 namespace {
 
-constexpr double kRoundingSlack = 1e-5;
-
 /// The start is read at the first step, so that a delayed tween goes on from wherever the value is by then.
 template <class T>
 Tween& Drive(const Owner& target, const Object& object, T& value, T to, float seconds) {
@@ -49,7 +47,7 @@ Tween& Tween::OnComplete(const Owner* owner, std::function<void()> action) {
 void Tween::Advance() {
   elapsed_ += realTime_ ? Time::realDelta() : Time::delta();
   if (elapsed_ < 0) return;
-  const bool ended = duration_ <= 0 || (passes_ != kForever && elapsed_ + kRoundingSlack >= duration_ * passes_);
+  const bool ended = duration_ <= 0 || (passes_ != kForever && elapsed_ + Time::kRoundingSlack >= duration_ * passes_);
   const double pass = ended ? passes_ - 1 : std::floor(elapsed_ / duration_);
   const float t = ended ? 1 : static_cast<float>(elapsed_ / duration_ - pass);
   const bool backward = loop_ == Loop::Yoyo && std::fmod(pass, 2) == 1;

@@ -17,14 +17,9 @@ void OpenEventSystem::OnPause(bool paused) {
 }
 
 void OpenEventSystem::StartTimerToOpenEvent() {
-  const EventSchedule& schedule = event_.schedule;
   countdown_.Stop();
-  if (Announced() || schedule.running()) return;
-  if (schedule.HasStartTimer()) {
-    StartTimerToStart(schedule.CountTimeToStartTimer());
-  } else if (schedule.HasFirstLaunch() && !schedule.finished()) {
-    StartTimerToStart(schedule.CountTimeToOpening());
-  }
+  if (Announced() || event_.schedule.running()) return;
+  if (const std::optional<float> wait = event_.schedule.WaitForOpening()) StartTimerToStart(*wait);
 }
 
 void OpenEventSystem::StartTimerToStart(float timer) {

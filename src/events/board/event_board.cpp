@@ -36,10 +36,6 @@ EventBoard::EventBoard(const BoardPeers& peers, float rowPitch)
   AddBeds(rowPitch);
   currency_.incomePerSecond = [this] { return CountIncomePerSecond(); };
   GameEvents::CheckRewindBtnStatus.Connect(this, &EventBoard::ChangeRewindStatus);
-  tutorial_.completed.Connect(this, [this] {
-    currency_.Save();
-    SaveGardenBeds();
-  });
 }
 
 void EventBoard::AddBeds(float rowPitch) {

@@ -35,12 +35,13 @@ Routine GridBoard::Merge(MergeOfThree merge) {
   const Vec2 middle = target.containedPanel().CanvasPosition();
   for (const int other : merge.others) beds()[other]->ItemInPlay()->Merge(middle);
   target.ItemInPlay()->Merge(middle);
+  const bool newLevel = level > event_.topLevel();
   event_.UpgradeTopLevel(level);
-  tutorial_.CompleteMergeTutorial();
 
   co_await Seconds{FruitController::kMergeSeconds};
   for (const int other : merge.others) beds()[other]->CleanStorage();
   SpawnAfterMerge(level, target);
+  tutorial_.CompleteMergeTutorial(newLevel);
 }
 
 }  // namespace pg::CommonEventLogic

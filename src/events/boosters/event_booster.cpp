@@ -9,14 +9,15 @@ constexpr double kSecondsToUseUnit = 60.05;
 }  // namespace
 
 EventBooster::EventBooster(const EventRules& event, const BoosterRules& boosterRules)
-    : rules(boosterRules), gauge_(event.*rules.keys, kSecondsToUseUnit) {}
+    : rules(boosterRules), schedule_(Event::Of(event.kind).schedule), gauge_(event.*rules.keys, kSecondsToUseUnit) {}
 
 void EventBooster::Grant(const BoosterOffer& offer) {
   if (gauge_.Add(offer.units, offer.units * rules.secondsPerUnit)) PublishCount();
 }
 
 void EventBooster::Update() {
-  if (gauge_.Drain(Time::delta())) PublishCount();
+  // Behind the window that ends the run.
+  if (schedule_.running() && gauge_.Drain(Time::delta())) PublishCount();
 }
 
 void EventBooster::PublishCount() {

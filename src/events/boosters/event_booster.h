@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/engine.h"
-#include "event_variants/event_rules.h"
+#include "events/run/event.h"
 
 namespace pg::CommonEventLogic {
 
@@ -86,14 +86,15 @@ class EventBooster : public Component {
  protected:
   void OnStart() override { PublishFactor(); }
   void Update() override;
+  // What runs down unstored is stored as the component stops, as every one does at quit, and as the game pauses.
   void OnDisable() override { gauge_.Save(); }
   void OnPause(bool /*paused*/) override { gauge_.Save(); }
-  void OnQuit() override { gauge_.Save(); }
 
  private:
   void PublishCount();
   void PublishFactor() const { rules.factorChanged->Emit(CheckIfBoostExist() ? rules.factor : 1); }
 
+  const EventSchedule& schedule_;
   BoosterGauge gauge_;
 };
 

@@ -94,7 +94,7 @@ BuyFruitPanel::BuyFruitPanel(Event& event, EventBoard& board, CurrencyController
 }
 
 void BuyFruitPanel::OnStart() {
-  if (const auto lastVideo = Saver::GetOfflineIncomeData(event_.rules.progress.lastBuyByAds)) {
+  if (const auto lastVideo = Saver::GetPastDate(event_.rules.progress.lastBuyByAds)) {
     adsTimer_ = kVideoCooldownSeconds - SecondsSince(*lastVideo);
   }
   buyADSBtn.SetCooldown(adsTimer_);

@@ -17,8 +17,6 @@ class CurrencyController : public Component {
   /// The caller has compared the price with the balance.
   void SpendCurrency(double price) { SetAndShowCurrencyValue(-price); }
   void SetTotalCurrencyText();
-  /// Stores the balance if the run is being saved.
-  void Save() const;
 
   /// Flies the currency from a canvas point to the counter, which shows the new balance when it lands.
   void ShowNutAnimationWithoutAddingIncome(Vec2 from = {});
@@ -37,6 +35,7 @@ class CurrencyController : public Component {
   void Update() override;
 
  private:
+  void Save() const;
   void ShowIncomePerSecond(double incomeFromClick);
   void Fly(Vec2 from, int pieces);
 

@@ -1,6 +1,7 @@
 #include "events/economy/produce_income.h"
 
 #include "core/constants_values.h"
+#include "core/saver.h"
 #include "core/text/big_sum_formatter.h"
 #include "events/boosters/event_booster.h"
 #include "frame/kit/kit.h"
@@ -69,11 +70,13 @@ void ProduceIncome::Update() {
   // The tutorial's hand says when the pot is wanted.
   if (event_.rules.board.emptyPotInvites) animator_->SetFlag("MergeOn", !pot_.IsBusy() && event_.tutorialCompleted());
   FruitController* item = pot_.ItemInPlay();
-  if (!item) return;
+  // Behind the window that ends the run.
+  if (!item || !event_.schedule.running()) return;
   incomeTimer_ -= Time::delta();
   if (incomeTimer_ >= 0) return;
   incomeTimer_ = table_.frequency[item->level() - 1] * boostValue_;
   const double payout = table_.performance[item->level() - 1];
+  const auto steady = Saver::MayWait();
   currency_.SetAndShowCurrencyValue(payout);
   item->PlayIncomeAnimation();
   ShowIncome(payout);

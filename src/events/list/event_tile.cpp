@@ -62,13 +62,11 @@ void EventTile::OpenEvent() {
 
 void EventTile::BlockEvent() {
   Log("BlockEvent");
-  const EventSchedule& schedule = event_.schedule;
-  const bool firstOpening = schedule.HasFirstLaunch() && !schedule.finished();
-  if (!firstOpening && !schedule.HasStartTimer()) return SetComingSoon();
-  const float wait = firstOpening ? schedule.CountTimeToOpening() : schedule.CountTimeToStartTimer();
-  if (wait <= 0) return OpenEvent();
+  const std::optional<float> wait = event_.schedule.WaitForOpening();
+  if (!wait) return SetComingSoon();
+  if (*wait <= 0) return OpenEvent();
   SetState(State::Locked);
-  openingCountdown_->Start(wait, [this] { OpenEvent(); });
+  openingCountdown_->Start(*wait, [this] { OpenEvent(); });
 }
 
 void EventTile::SetComingSoon() {

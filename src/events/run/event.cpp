@@ -12,18 +12,13 @@ Event& Event::Of(EventKind kind) { return (*EventCycle::instance)[kind]; }
 
 bool Event::tutorialCompleted() const { return Saver::HasKey(rules.progress.tutorialCompleted); }
 
-int Event::topLevel() const {
-  return unsavedLevel_.value_or(std::clamp(Saver::GetData(rules.progress.topLevel), 1, kMaxLevel));
-}
+int Event::topLevel() const { return std::clamp(Saver::GetData(rules.progress.topLevel), 1, kMaxLevel); }
 
 void Event::UpgradeTopLevel(int level) {
   if (topLevel() >= level || schedule.finished()) return;
   const int reached = topLevel() + 1;
-  if (tutorialCompleted()) {
-    Saver::SetData(rules.progress.topLevel, reached);
-  } else {
-    unsavedLevel_ = reached;
-  }
+  // In the same frame as the crystals of the step, so that a restart never pays them twice.
+  Saver::SetData(rules.progress.topLevel, reached);
   ChangeTopLevel.Emit();
   GetLevelUpCoinsReward.Emit(table().levelUpRewardCoins[reached - 1]);
   GetLevelUpCrystalReward.Emit(table().levelUpRewardCrystals[reached - 1]);
@@ -36,11 +31,7 @@ void Event::UpgradeTopLevel(int level) {
   SaveManager::SaveDataToCloud();
 }
 
-void Event::CompleteTutorial() {
-  Saver::SetFlag(rules.progress.tutorialCompleted);
-  if (MaySave()) Saver::SetData(rules.progress.topLevel, topLevel());
-  ForgetUnsavedLevel();
-}
+void Event::CompleteTutorial() { Saver::SetFlag(rules.progress.tutorialCompleted); }
 
 int Event::LevelBoughtByCoins() const {
   return std::clamp(table().maxLevelBoughtByCoins[topLevel() - 1], 1, kMaxLevel);
@@ -53,7 +44,6 @@ void Event::FinishEvent() {
                                        AnalyticsHelper::CountTimeInGame(rules.name));
   schedule.RecordFinish();
   progress.ResetProgress();
-  ForgetUnsavedLevel();
   Of(Following(rules.kind)).schedule.SetStartTimer();
   EventCycle::instance->finished.Emit();
   SaveManager::SaveDataToCloud();
@@ -76,10 +66,7 @@ void EventCycle::OnStart() {
 }
 
 void EventCycle::Reload() {
-  for (Event& event : events_) {
-    event.ForgetUnsavedLevel();
-    event.progress.Load();
-  }
+  for (Event& event : events_) event.progress.Load();
   CheckOpenings();
 }
 

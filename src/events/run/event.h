@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <optional>
 
 #include "engine/engine.h"
 #include "events/run/event_progress.h"
@@ -19,17 +18,14 @@ class Event {
 
   const StatsHolder& table() const { return rules.table(); }
   bool tutorialCompleted() const;
-  /// Nothing of a run is stored before the tutorial's end or after the finish.
-  bool MaySave() const { return tutorialCompleted() && !schedule.finished(); }
+  /// Nothing of a run is stored after the finish. The tutorial holds nothing back: what is paid for in it stays paid.
+  bool MaySave() const { return !schedule.finished(); }
 
   /// The highest item level of the run.
   int topLevel() const;
   /// Reports a new item. One above the top level raises that by a single step, and pays the step's rewards.
   void UpgradeTopLevel(int level);
-  /// From here on the run is saved.
   void CompleteTutorial();
-  /// Drops what an unfinished tutorial has reached.
-  void ForgetUnsavedLevel() { unsavedLevel_.reset(); }
   /// The level that the event's currency buys; lower ones are outgrown.
   int LevelBoughtByCoins() const;
 
@@ -43,9 +39,6 @@ class Event {
   Signal<> ChangeTopLevel;
   Signal<double> GetLevelUpCoinsReward;
   Signal<int> GetLevelUpCrystalReward;
-
- private:
-  std::optional<int> unsavedLevel_;
 };
 
 /// Holds the events for the whole run of the game.

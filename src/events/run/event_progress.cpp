@@ -1,5 +1,7 @@
 #include "events/run/event_progress.h"
 
+#include <algorithm>
+
 #include "core/save_load_manager.h"
 #include "core/saver.h"
 #include "engine/engine.h"
@@ -17,9 +19,23 @@ bool IsPastTutorial(const BoardState& board) {
          std::ranges::any_of(board.beds, [](const BedState& bed) { return bed.level > 1; });
 }
 
-}  // namespace
+/// Tells whether a merge began ahead of a clock that has been put back since; such a merge begins now instead.
+bool StartMergesByNow(BoardState& board) {
+  bool moved = false;
+  for (BedState& bed : board.beds) moved |= bed.mergeStart && MoveBackToNow(*bed.mergeStart);
+  return moved;
+}
 
-float SecondsSince(DateTime moment) { return std::max<std::int64_t>(0, (DateTime::Now() - moment).WholeSeconds()); }
+/// The highest level whose reward the board proves paid. A timed merge under way has reached only the level that it
+/// merges; its own is reached, and paid, when it ends.
+int HighestReached(const BoardState& board) {
+  int level = 0;
+  for (const BedState& bed : board.beds) level = std::max(level, bed.mergeStart ? bed.level - 1 : bed.level);
+  for (const PotState& pot : board.pots) level = std::max(level, pot.level);
+  return level;
+}
+
+}  // namespace
 
 void EventProgress::Load() {
   board_.reset();
@@ -29,8 +45,13 @@ void EventProgress::Load() {
   if (!hasMain && !hasBackup) return;
   if (Saver::HasKey(rules_.schedule.finishDate)) return ResetProgress();
   board_ = rules_.files.load(!hasMain);
+  if (board_ && StartMergesByNow(*board_)) rules_.files.save(*board_, false);
   // The game may have died between storing the board and the flag, and the tutorial cannot be played on such a board.
   if (board_ && IsPastTutorial(*board_)) Saver::SetFlag(rules_.progress.tutorialCompleted);
+  // Likewise the top level, when the store that held it was lost with the garden's level: the rewards of the levels on
+  // the board would pay again.
+  const int reached = board_ ? HighestReached(*board_) : 0;
+  if (reached > 1 && !Saver::HasKey(rules_.progress.topLevel)) Saver::SetData(rules_.progress.topLevel, reached);
   RememberDate();
 }
 

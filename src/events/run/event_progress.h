@@ -34,7 +34,4 @@ class EventProgress {
   std::optional<BoardState> board_;
 };
 
-/// Whole seconds since a moment; 0 when the clock has been set back before it.
-float SecondsSince(DateTime moment);
-
 }  // namespace pg::CommonEventLogic

@@ -38,6 +38,12 @@ bool EventSchedule::CheckOpeningEvent() {
   return rules_.kind == EventKind::Fruit || !HasStartTimer() ? FirstLaunchTest() : StartTimerTest();
 }
 
+bool EventSchedule::MayEnter() {
+  if (running() || CheckOpeningEvent()) return true;
+  const std::optional<float> wait = WaitForOpening();
+  return wait && *wait <= 0;
+}
+
 bool EventSchedule::ComesFirst() const {
   const std::string& branch = GameAnalyticsController::instance->eventBranch;
   const bool fruitFirst = std::ranges::equal(
@@ -114,12 +120,21 @@ float EventSchedule::CountTimeTo(std::optional<DateTime> opening) const {
 float EventSchedule::CountTimeToOpening() const { return CountTimeTo(FirstOpening()); }
 float EventSchedule::CountTimeToStartTimer() const { return CountTimeTo(NextOpening()); }
 
+std::optional<float> EventSchedule::WaitForOpening() const {
+  if (HasFirstLaunch() && !finished()) return CountTimeToOpening();
+  if (HasStartTimer()) return CountTimeToStartTimer();
+  return std::nullopt;
+}
+
 float EventSchedule::CountTimeToEnd() const {
   return WholeSeconds(DateTime::Now(), StoredPlus(keys_.firstEntry, TimeSpan::FromDays(kDaysToEndEvent)));
 }
 
+// Skipped days bring the opening forward, so an entry is never before it.
 float EventSchedule::CountTimeFromOpeningToStart() const {
-  return WholeSeconds(HasStartTimer() ? NextOpening() : FirstOpening(), Saver::GetOfflineIncomeData(keys_.firstEntry));
+  const std::optional<DateTime> opening = HasStartTimer() ? NextOpening() : FirstOpening();
+  const std::optional<DateTime> skipped = opening ? std::optional(*opening - Skipped()) : std::nullopt;
+  return std::max(0.0f, WholeSeconds(skipped, Saver::GetOfflineIncomeData(keys_.firstEntry)));
 }
 
 float EventSchedule::CountTimeFromStartToNow() const {

@@ -17,6 +17,9 @@ class EventSchedule {
 
   /// Whether the event is open. The first call for a player's first event notes the first launch.
   bool CheckOpeningEvent();
+  /// Whether its scene may be entered now: the run goes on (a week that is over ends in the scene), or a new one may
+  /// begin because the test above says so or because the countdown to the opening is over.
+  bool MayEnter();
   /// Entered, and not finished yet, even if the week is over.
   bool running() const;
   /// From the finish until the next run's first entry.
@@ -37,8 +40,12 @@ class EventSchedule {
   float CountTimeToOpening() const;
   /// Until the opening that the start timer brings, less the skipped days; never below 0.
   float CountTimeToStartTimer() const;
+  /// What the countdowns to the opening start from: one of the two above, or none while the event waits for the one
+  /// before it.
+  std::optional<float> WaitForOpening() const;
   /// Negative once the week is over.
   float CountTimeToEnd() const;
+  /// From the opening, less the skipped days, to the first entry; never below 0.
   float CountTimeFromOpeningToStart() const;
   /// In minutes.
   float CountTimeFromStartToNow() const;

@@ -4,13 +4,27 @@
 
 namespace pg::CommonEventLogic {
 
-EventTutorial::EventTutorial(Event& event)
-    : event_(event), step_(event.tutorialCompleted() ? Step::Completed : Step::Buy) {
-  event.ForgetUnsavedLevel();
+namespace {
+
+using Step = EventTutorial::Step;
+
+/// Where a player who left the scene comes back in. The new-level window that they left is not shown again.
+Step Resumed(const Event& event, Step reached) {
+  if (event.tutorialCompleted()) return Step::Completed;
+  // A new run's board.
+  if (!event.progress.board()) return Step::Buy;
+  return reached == Step::NewLevel ? Step::Pot : reached;
 }
 
-void EventTutorial::CompleteMergeTutorial() {
-  if (BeforeMerge()) Advance(step_, event_.rules.board.kind == BoardKind::Timed ? Step::Timer : Step::NewLevel);
+}  // namespace
+
+EventTutorial::EventTutorial(Event& event)
+    : event_(event), step_(Resumed(event, (*reached_)[static_cast<int>(event.rules.kind)])) {}
+
+void EventTutorial::CompleteMergeTutorial(bool newLevel) {
+  if (!BeforeMerge()) return;
+  if (event_.rules.board.kind == BoardKind::Timed) return Advance(step_, Step::Timer);
+  Advance(step_, newLevel ? Step::NewLevel : Step::Pot);
 }
 
 void EventTutorial::CompleteSettingInPotTutorial() {
@@ -20,11 +34,10 @@ void EventTutorial::CompleteSettingInPotTutorial() {
 
 void EventTutorial::Advance(Step from, Step to) {
   if (step_ != from) return;
-  step_ = to;
+  step_ = (*reached_)[static_cast<int>(event_.rules.kind)] = to;
   stepChanged.Emit();
   if (to != Step::Completed) return;
   event_.CompleteTutorial();
-  completed.Emit();
   SaveManager::SaveDataToCloud();
 }
 

@@ -4,7 +4,8 @@
 
 namespace pg::CommonEventLogic {
 
-/// The steps of an event's first play, and what each allows. Only their completion is stored.
+/// The steps of an event's first play, and what each allows. Only their completion is stored; the step reached is
+/// remembered while the game runs, so that a player who leaves the scene goes on where they left off.
 ///
 /// A grid board goes Buy, Merge, NewLevel, Pot, Income; a timed board goes Buy, Merge, Timer.
 class EventTutorial : public Component {
@@ -22,18 +23,20 @@ class EventTutorial : public Component {
 
   // Each does nothing outside its own step.
   void CompleteBuyTutorial() { Advance(Step::Buy, Step::Merge); }
-  void CompleteMergeTutorial();
+  /// Without a new level, no new-level window comes for the tutorial to wait for: a restart has found the merge that
+  /// the player had made.
+  void CompleteMergeTutorial(bool newLevel = true);
   void ShowSettingInPotTutorial() { Advance(Step::NewLevel, Step::Pot); }
   void CompleteSettingInPotTutorial();
   void CompleteGettingIncomeTutorial() { Advance(Step::Income, Step::Completed); }
   void CompleteTimerTutorial() { Advance(Step::Timer, Step::Completed); }
 
   Signal<> stepChanged;
-  /// The run may be saved from now on.
-  Signal<> completed;
 
  private:
   void Advance(Step from, Step to);
+
+  static inline Static<std::array<Step, kEventCycle.size()>> reached_;
 
   Event& event_;
   Step step_;

@@ -76,7 +76,8 @@ ui::Hand& TutorialGuide::AddPanel(std::string name, std::string_view key, float 
 }
 
 void TutorialGuide::Update() {
-  if (!idle_.Elapsed(kIdleSecondsForHint)) return;
+  // Behind the window that ends the run, whose top level has gone back to 1.
+  if (!idle_.Elapsed(kIdleSecondsForHint) || !event_.schedule.running()) return;
   if (event_.tutorialCompleted() && event_.topLevel() <= kMaxLevelForSoftTut) ShowSoftTutorial();
 }
 

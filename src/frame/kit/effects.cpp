@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "frame/kit/pictures.h"
+#include "frame/kit/window.h"
 #include "frame/windows/trigger_animation.h"
 
 namespace pg::ui {
@@ -112,21 +113,23 @@ ParticleSystem& Sparkles(Object& parent, Vec2 at, Vec2 area) {
 
 ParticleSystem& Confetti(Object& parent, Vec2 at) {
   const Sprite blossom = LoadSprite("ui/blossom");
-  return parent.AddChild("confetti", at)
-      .Add<ParticleSystem>(
-          ParticleSettings{.sprites = {blossom, blossom.Recolored({{"#FF8AB8", "#FFFFFF"}}),
-                                       blossom.Recolored({{"#FF8AB8", "#8FD9FF"}, {"#FFD0E4", "#D9F4FF"}}),
-                                       LoadSprite("ui/leaf"), LoadSprite("ui/sparkle")},
-                           .burst = 40,
-                           .life = {1.6f, 2.6f},
-                           .speed = {500, 1400},
-                           .direction = {-80, 80},
-                           .size = {40, 70},
-                           .endScale = 0.8f,
-                           .gravity = 900,
-                           .drag = 1.6f,
-                           .realTime = true,
-                           .autoplay = true});
+  Object& confetti = parent.AddChild("confetti", at);
+  // Thrown from behind whatever else the parent holds, so that no petal falls over a text or a button.
+  confetti.SetSiblingIndex(0);
+  return confetti.Add<ParticleSystem>(
+      ParticleSettings{.sprites = {blossom, blossom.Recolored({{"#FF8AB8", "#FFFFFF"}}),
+                                   blossom.Recolored({{"#FF8AB8", "#8FD9FF"}, {"#FFD0E4", "#D9F4FF"}}),
+                                   LoadSprite("ui/leaf"), LoadSprite("ui/sparkle")},
+                       .burst = 40,
+                       .life = {1.6f, 2.6f},
+                       .speed = {500, 1400},
+                       .direction = {-80, 80},
+                       .size = {40, 70},
+                       .endScale = 0.8f,
+                       .gravity = 900,
+                       .drag = 1.6f,
+                       .realTime = true,
+                       .autoplay = true});
 }
 
 // Pulse and Bob apply only their own change, so that they add to whatever else scales or moves the object.
@@ -161,8 +164,9 @@ void Pop(Object& object, float amount) {
 
 Object& FlyIcons(const Art& icon, Object& target, Flight flight) {
   Object* scene = Scenes::Get().active();
-  Object& flying = (scene ? *scene : Stage::Get().root()).AddChild("flyingIcons");
-  flying.order = Order::kLoading - 1;
+  Object& within = scene ? *scene : Stage::Get().root();
+  Object& flying = within.AddChild("flyingIcons");
+  flying.Add<OverOpenWindows>(within);
   flying.Add<FlyingIcons>(icon.sprite, target, std::move(flight));
   return flying;
 }

@@ -14,7 +14,8 @@ Object& AttentionDot(Object& parent, std::string name, Vec2 at);
 Object& Rays(Object& parent, Vec2 at, float diameter = 600);
 /// Twinkles all the time within an area.
 ParticleSystem& Sparkles(Object& parent, Vec2 at, Vec2 area);
-/// Throws petals and leaves each time it comes into view, and on `Play`.
+/// Throws petals and leaves each time it comes into view, and on `Play`, from behind the parent's other children. In a
+/// window, give it the panel.
 ParticleSystem& Confetti(Object& parent, Vec2 at);
 
 /// Endless motions in real time, around the scale and position that the object has now.
@@ -36,7 +37,8 @@ struct Flight {
   std::function<void()> landed;
 };
 
-/// Icons burst from a point and fly into `target`, above every window. The returned object removes itself.
+/// Icons burst from a point and fly into `target`, over the windows open now and beneath those that open later. The
+/// returned object removes itself.
 Object& FlyIcons(const Art& icon, Object& target, Flight flight = {});
 
 }  // namespace pg::ui

@@ -1,5 +1,6 @@
 #include "frame/kit/tutorial.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/engine.h"
@@ -16,6 +17,22 @@ constexpr Vec2 kFingertip{0.34, 0.07};
 constexpr float kTilt = -22;
 /// How far the glove reaches from its fingertip.
 constexpr Vec2 kGloveReach{210, 235};
+/// How far the fingertip lifts off.
+constexpr Vec2 kLifted{22, 34};
+/// The glove's size where a full one would hide something.
+constexpr float kTightSize = 0.8f;
+/// Weighs what the glove hides against the rounding below, which keeps a swaying target from flipping its side.
+constexpr float kHiddenWeight = 400;
+/// Where the finger and the palm are in the glove's picture.
+constexpr Vec2 kFingerFrom{0.24f, 0.02f};
+constexpr Vec2 kFingerTo{0.43f, 0.31f};
+constexpr Vec2 kPalmFrom{0.02f, 0.26f};
+constexpr Vec2 kPalmTo{0.96f, 1};
+constexpr float kLookAgainSeconds = 0.5f;
+constexpr float kMovedSlack = 4;
+/// How far towards its edge a tap may land on a wide target, so that the glove reaches less beyond it.
+constexpr float kLeanShare = 0.25f;
+constexpr float kLeanMargin = 10;
 
 float Area(const Rect& rect) { return rect.empty() ? 0 : rect.size().x * rect.size().y; }
 
@@ -52,6 +69,7 @@ Hand& Hand::Drag(Spot from, Spot to) {
 
 void Hand::OnEnable() {
   seconds_ = 0;
+  nextLook_ = 0;
   Pose();
 }
 
@@ -60,19 +78,53 @@ void Hand::Update() {
   Pose();
 }
 
-Vec2 Hand::FreeSide(Vec2 from, Vec2 to) const {
+Vec2 Hand::Lean(Vec2 way) const {
+  if (!tapped_) return {};
+  const Vec2 room = tapped_->size() * kLeanShare - Vec2::All(kLeanMargin);
+  return way * Vec2{std::max(room.x, 0.0f), std::max(room.y, 0.0f)};
+}
+
+Hand::Side Hand::FreeSide(Vec2 from, Vec2 to) {
+  // Also whenever what it points at moves, as in a window that is opening.
+  if (seconds_ >= nextLook_ || (from - lookedFrom_).length() + (to - lookedTo_).length() > kMovedSlack) {
+    nextLook_ = seconds_ + kLookAgainSeconds;
+    lookedFrom_ = from;
+    lookedTo_ = to;
+    const Rect reach{Vec2{std::min(from.x, to.x), std::min(from.y, to.y)} - kGloveReach,
+                     Vec2{std::max(from.x, to.x), std::max(from.y, to.y)} + kGloveReach};
+    const std::array touches{from, to};
+    const std::array spared{from_.object(), to_.object()};
+    std::vector<Rect> touched;
+    readables_ = ReadablesBeneath(object(), reach, touches, spared, &touched);
+    tapped_.reset();
+    if (!drags_ && !touched.empty()) tapped_ = touched.back();
+  }
   const Object* caption = object().parent()->Find("caption");
   const Rect words = caption ? Rect::Around(caption->CanvasPosition(), caption->size()) : Rect();
-  const auto hidden = [&](Vec2 side) {
+  const auto hidden = [&](const Side& side) {
     float area = 0;
-    for (const Vec2 tip : {from, Lerp(from, to, 0.5f), to}) {
-      const Rect glove = Rect::Around(tip + kGloveReach * side / 2, kGloveReach);
-      area += Area(glove.Intersection(words)) + Area(glove) - Area(glove.Intersection(kCanvas));
+    for (const Vec2 point : {from, Lerp(from, to, 0.5f), to}) {
+      const Transform lifted{point + Lean(side.way) + kLifted * side.way, side.way * side.size, side.tilt};
+      for (const Rect& part : GloveParts(glove_)) {
+        const Rect glove = lifted.Bounds(part);
+        // A glove off the screen is lost, and one over the words or a text hides what it should show.
+        area += Area(glove.Intersection(words)) + Area(glove) - Area(glove.Intersection(kCanvas)) +
+                HiddenArea(glove, readables_);
+      }
     }
     // Rounded, so that a target that sways does not make the hand change sides.
-    return static_cast<int>(area / (kGloveReach.x * kGloveReach.y) * 4);
+    return static_cast<int>(area * kHiddenWeight / (kGloveReach.x * kGloveReach.y));
   };
-  return std::ranges::min({Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}, {}, hidden);
+  // Tilted first, as it looks more natural; upright fits between buttons in a row, and a smaller glove between rows.
+  std::vector<Side> sides;
+  for (const float size : {1.0f, kTightSize}) {
+    for (const float tilt : {kTilt, 0.0f}) {
+      for (const Vec2 way : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
+        sides.push_back({way, tilt * way.x * way.y, size});
+      }
+    }
+  }
+  return std::ranges::min(sides, {}, hidden);
 }
 
 void Hand::Pose() {
@@ -81,18 +133,24 @@ void Hand::Pose() {
   const float lift = Curve(t, {{0, 1}, {touchAt, 0}, {liftAt, 0}, {1, 1}});
   const float travel = Curve(t, {{0, 0}, {0.28f, 0}, {0.72f, 1}, {1, 1}});
   const Vec2 from = from_.point(), to = to_.point();
-  const Vec2 side = FreeSide(from, to);
-  const Vec2 tip = object().CanvasTransform().Undo(Lerp(from, to, travel));
+  const Side side = FreeSide(from, to);
+  const Vec2 tip = object().CanvasTransform().Undo(Lerp(from, to, travel) + Lean(side.way));
 
-  glove_.position = tip + Vec2{22, 34} * side * lift;
-  glove_.scale = side * Lerp(0.88f, 1, lift);
-  glove_.rotation = kTilt * side.x * side.y;
+  glove_.position = tip + kLifted * side.way * lift;
+  glove_.scale = side.way * side.size * Lerp(0.88f, 1, lift);
+  glove_.rotation = side.tilt;
   glove_.alpha = drags_ ? Curve(t, {{0, 0}, {0.1f, 1}, {0.88f, 1}, {1, 0}}) : 1;
 
   const float ripple = std::clamp((t - touchAt) / (1 - touchAt), 0.0f, 1.0f);
   ring_.position = tip;
   ring_.scale = Vec2::All(drags_ ? 0.6f : Lerp(0.3f, 1.1f, Eased(Ease::OutQuad, ripple)));
   ring_.alpha = drags_ ? 1 - lift : (ripple > 0 ? 1 - ripple : 0);
+}
+
+std::array<Rect, 2> GloveParts(const Object& glove) {
+  const Rect box = glove.rect();
+  const auto part = [&](Vec2 min, Vec2 max) { return Rect{box.min + box.size() * min, box.min + box.size() * max}; };
+  return {part(kFingerFrom, kFingerTo), part(kPalmFrom, kPalmTo)};
 }
 
 Object& AddGlove(Object& parent) {

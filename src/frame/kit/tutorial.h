@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/graphics/label.h"
 #include "engine/scene/object.h"
+#include "frame/kit/clearance.h"
 
 namespace pg::ui {
 
@@ -15,6 +19,8 @@ class Spot {
   Spot(Vec2 canvasPoint) : offset_(canvasPoint) {}
   Spot(Object& object, Vec2 offset = {}) : object_(object), offset_(offset) {}
   Vec2 point() const { return object_ ? object_->CanvasPosition() + offset_ : offset_; }
+  /// What it follows, if anything.
+  const Object* object() const { return object_ ? &*object_ : nullptr; }
 
  private:
   Handle<Object> object_;
@@ -28,14 +34,27 @@ class Hand : public Component {
   Hand();
   Hand& Tap(Spot spot);
   Hand& Drag(Spot from, Spot to);
+  /// Where the fingertip goes down and where it comes up; the same point for a tap.
+  std::pair<Vec2, Vec2> touches() const { return {from_.point(), to_.point()}; }
+  /// What it points at: the objects that the touches follow, null for a point.
+  std::pair<const Object*, const Object*> targets() const { return {from_.object(), to_.object()}; }
 
  protected:
   void OnEnable() override;
   void Update() override;
 
  private:
-  /// The direction in which the glove stays on the screen and off the caption beside it.
-  Vec2 FreeSide(Vec2 from, Vec2 to) const;
+  /// The direction in which the glove stays on the screen, off the caption beside it and off the texts and buttons
+  /// that it does not point at.
+  struct Side {
+    /// Where the glove lies from the fingertip.
+    Vec2 way;
+    float tilt;
+    float size;
+  };
+  Side FreeSide(Vec2 from, Vec2 to);
+  /// From the middle of a tapped target towards its edge on the glove's side.
+  Vec2 Lean(Vec2 way) const;
   void Pose();
 
   Object& ring_;
@@ -44,10 +63,19 @@ class Hand : public Component {
   Spot to_;
   bool drags_ = false;
   float seconds_ = 0;
+  /// Looked up now and then, as measuring texts takes time.
+  std::vector<Readable> readables_;
+  /// What a tap lands on; the fingertip keeps to the side of it where the glove hides least.
+  std::optional<Rect> tapped_;
+  float nextLook_ = 0;
+  Vec2 lookedFrom_;
+  Vec2 lookedTo_;
 };
 
 /// The hand's picture alone, with its fingertip on the parent's position.
 Object& AddGlove(Object& parent);
+/// The finger and the palm of the glove's picture, in its own coordinates; the rest of its box is empty.
+std::array<Rect, 2> GloveParts(const Object& glove);
 Hand& AddHand(Object& parent, std::string name = "hand", Vec2 at = {});
 
 /// The side of a speech bubble that its tail is on.

@@ -1,6 +1,7 @@
 #include "frame/kit/window.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "frame/kit/pictures.h"
 #include "frame/windows/close_windows_controller.h"
@@ -71,6 +72,33 @@ Window AddWindow(Object& parent, std::string name, const WindowOptions& options)
   return MakeWindow(parent.AddChild(std::move(name)), options);
 }
 
+int DrawOrderOf(const Object& object) {
+  int order = 0;
+  for (const Object* each = &object; each; each = each->parent()) order += each->order;
+  return order;
+}
+
+OverOpenWindows::OverOpenWindows(const Object& scene) {
+  int order = std::numeric_limits<int>::min();
+  for (const WindowStacking* stacking : scene.GetAllInChildren<WindowStacking>()) {
+    const Object& window = stacking->object();
+    if (!window.visible() || DrawOrderOf(window) < order) continue;
+    over_ = const_cast<Object&>(window);
+    order = DrawOrderOf(window);
+  }
+  Place();
+}
+
+void OverOpenWindows::Over(const Object& screen) {
+  over_ = const_cast<Object&>(screen);
+  Place();
+}
+
+void OverOpenWindows::Place() {
+  const int order = over_ && over_->visible() ? DrawOrderOf(*over_) + kOrdersPerWindow - 1 : Order::kWindows - 1;
+  object().order = order - DrawOrderOf(*object().parent());
+}
+
 void WindowStacking::OnEnable() {
   Object& window = object();
   const int base = window.order;
@@ -80,8 +108,21 @@ void WindowStacking::OnEnable() {
     raisedBy_ = std::max(raisedBy_, other->order + kOrdersPerWindow - base);
   }
   window.order += raisedBy_;
+  for (Object* other : window.parent()->children()) {
+    const auto* stacking = other->Get<WindowStacking>();
+    if (other == &window || !stacking || !stacking->running() || other->order > window.order || other->alpha == 0) {
+      continue;
+    }
+    other->alpha = 0;
+    covered_.emplace_back(other);
+  }
 }
 
-void WindowStacking::OnDisable() { object().order -= std::exchange(raisedBy_, 0); }
+void WindowStacking::OnDisable() {
+  object().order -= std::exchange(raisedBy_, 0);
+  for (const Handle<Object>& other : std::exchange(covered_, {})) {
+    if (other) other->alpha = 1;
+  }
+}
 
 }  // namespace pg::ui

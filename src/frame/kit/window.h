@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/kit/buttons.h"
 #include "frame/windows/android_back_btn.h"
@@ -54,7 +55,29 @@ T& AddWindow(Object& parent, std::string name, Args&&... arguments) {
   return parent.AddChild(std::move(name)).Add<T>(std::forward<Args>(arguments)...);
 }
 
-/// On every window; keeps the one opened last above the others of its layer.
+/// On something that comes and goes (a toast, flying icons): keeps it over the window that was topmost in `scene`
+/// when it came, which is the one that raised it, while that window is open, and beneath every window otherwise. So it
+/// lies beneath any window that opens after it.
+class OverOpenWindows : public Component {
+ public:
+  explicit OverOpenWindows(const Object& scene);
+  /// For something raised by a screen that is not a window, such as a cut-scene.
+  void Over(const Object& screen);
+
+ protected:
+  void Update() override { Place(); }
+
+ private:
+  void Place();
+
+  Handle<Object> over_;
+};
+
+/// The order that the object is drawn at, its own added to its ancestors'.
+int DrawOrderOf(const Object& object);
+
+/// On every window; keeps the one opened last above the others of its layer. The windows that it opens over are not
+/// drawn while it is open, so that only one ribbon and one close button show at a time.
 class WindowStacking : public Component {
  protected:
   void OnEnable() override;
@@ -62,6 +85,7 @@ class WindowStacking : public Component {
 
  private:
   int raisedBy_ = 0;
+  std::vector<Handle<Object>> covered_;
 };
 
 }  // namespace pg::ui

@@ -24,6 +24,8 @@ LoadSceneSystem::LoadSceneSystem()
 void LoadSceneSystem::LoadingScene(std::string sceneName, Task<> loadPrefabs, std::function<void()> cleanAssets) {
   if (CheckActiveLoadingScreen()) return;
   ShowLoadingScreen(true);
+  switching_ = true;
+  redirect_.reset();
   StartLastingRoutine(Switch(std::move(sceneName), std::move(loadPrefabs), std::move(cleanAssets)));
 }
 
@@ -32,15 +34,26 @@ void LoadSceneSystem::ShowLoadingScreen(bool status) {
   if (status) loadingPrefab_.Trigger("Idle");
 }
 
+void LoadSceneSystem::Redirect(std::string sceneName) {
+  if (!switching_) return LoadingScene(std::move(sceneName));
+  redirect_ = std::move(sceneName);
+}
+
 Routine LoadSceneSystem::Switch(std::string sceneName, Task<> loadPrefabs, std::function<void()> cleanAssets) {
   co_await loadPrefabs;
   if (loadPrefabs.failed()) {
+    switching_ = false;
     ShowLoadingScreen(false);
     co_return;
   }
   co_await RealSeconds(kCanvasSeconds);
-  const SceneLoad load = Scenes::Get().Load(sceneName);
+  SceneLoad load = Scenes::Get().Load(sceneName);
   co_await load.task;
+  while (redirect_ && !load.task.failed()) {
+    load = Scenes::Get().Load(*std::exchange(redirect_, std::nullopt));
+    co_await load.task;
+  }
+  switching_ = false;
   ShowLoadingScreen(false);
   if (cleanAssets && !load.task.failed()) cleanAssets();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/base/task.h"
@@ -18,7 +19,12 @@ class LoadSceneSystem : public Singleton<LoadSceneSystem> {
   /// Shows the canvas, awaits `loadPrefabs`, loads the scene, hides the canvas and runs `cleanAssets`. A request during
   /// another switch is dropped; when the task fails, the current scene stays.
   void LoadingScene(std::string sceneName, Task<> loadPrefabs = {}, std::function<void()> cleanAssets = {});
+  /// For a scene that finds, as it is built, that it cannot be entered any more: the switch goes on to `sceneName`
+  /// behind the canvas, so the scene is never seen. Outside a switch, a switch to `sceneName` begins.
+  void Redirect(std::string sceneName);
   bool CheckActiveLoadingScreen() const { return canvasPanel_.active(); }
+  /// Whether the loading canvas covers the scene, as it does during a switch; what happens then is out of sight.
+  static bool LoadingScreenShows() { return instance && instance->CheckActiveLoadingScreen(); }
   void ShowLoadingScreen(bool status);
 
  private:
@@ -26,6 +32,8 @@ class LoadSceneSystem : public Singleton<LoadSceneSystem> {
 
   Object& canvasPanel_;
   Animator& loadingPrefab_;
+  bool switching_ = false;
+  std::optional<std::string> redirect_;
 };
 
 /// Opens the new-level window of the garden.

@@ -139,7 +139,7 @@ std::optional<std::string> LocalizationManager::GetAudioClip(std::string_view na
 }
 
 std::string LocalizationManager::UppercaseFirst(std::string_view s) {
-  const Culture& culture = CurrentCulture();
+  const Culture culture = CultureOf(Localization());
   const std::string lower = culture.ToLower(s);
   std::string result;
   for (std::string_view rest = lower; !rest.empty();) {

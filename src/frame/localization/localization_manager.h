@@ -64,7 +64,7 @@ class LocalizationManager : public Singleton<LocalizationManager> {
   /// The bytes of the current language's sound file of that name, or else of the English one.
   static std::optional<std::string> GetAudioClip(std::string_view nameFile);
 
-  /// Title case in the device's culture.
+  /// Title case by the rules of the current language, which the texts are written in.
   static std::string UppercaseFirst(std::string_view s);
 
   /// Gives the label the current language's font, spacing, direction and alignment.

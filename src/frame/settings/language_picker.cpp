@@ -59,7 +59,7 @@ Sprite MainSettingPanelController::ReturnLanguageIcon(std::string_view language)
 std::optional<std::string> MainSettingPanelController::ReturnLanguageName(std::string_view language) {
   const Language* known = FindLanguage(language);
   if (!known) return std::nullopt;
-  return known->upperCased ? CurrentCulture().ToUpper(known->nativeName) : std::string(known->nativeName);
+  return known->upperCased ? CultureOf(language).ToUpper(known->nativeName) : std::string(known->nativeName);
 }
 
 void MainSettingPanelController::OnEnable() {

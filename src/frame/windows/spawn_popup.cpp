@@ -46,7 +46,15 @@ Routine PopupWindow::Live(float seconds) {
 void SpawnPopup::SpawnPopupWithText(std::string_view textKey, float timeForWaiting, Vec2 at) {
   if (popupInstance) return;
   popupInstance = object().AddChild("PopupWindow", at, kToastSize);
+  // A toast tells of what was just done, so it lies over that and beneath a window or a cut-scene that follows.
+  const Object* scene = &object();
+  while (scene->parent() && scene->parent()->parent()) scene = scene->parent();
+  popupInstance->Add<ui::OverOpenWindows>(*scene);
   popupInstance->Add<PopupWindow>().StartAnimation(textKey, timeForWaiting);
+}
+
+void SpawnPopup::RaiseOver(const Object& screen) {
+  if (popupInstance) popupInstance->Get<ui::OverOpenWindows>()->Over(screen);
 }
 
 }  // namespace pg

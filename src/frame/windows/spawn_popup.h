@@ -26,6 +26,8 @@ class SpawnPopup : public Singleton<SpawnPopup> {
  public:
   /// Does nothing while an earlier toast is still there. `at` is from the usual place of toasts.
   void SpawnPopupWithText(std::string_view textKey, float timeForWaiting, Vec2 at = {});
+  /// Lifts the toast there is now over `screen`, which came up together with it.
+  void RaiseOver(const Object& screen);
 
   Handle<Object> popupInstance;
 };

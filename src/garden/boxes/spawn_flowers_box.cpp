@@ -48,7 +48,7 @@ void SpawnFlowersBox::Update() {
   timeLeft_ -= Time::delta();
   if (timeLeft_ < 0) {
     ResetSpawnTime();
-    if (FreeBed() && FirstBoxOpened() && !LoadSceneSystem::instance->CheckActiveLoadingScreen()) {
+    if (FreeBed() && FirstBoxOpened() && !LoadSceneSystem::LoadingScreenShows()) {
       SpawnFlowerBox(LevelController::CountAndChooseLevel());
     }
   }

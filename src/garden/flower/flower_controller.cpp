@@ -26,6 +26,10 @@ constexpr Vec2 kHead{0, -100};
 constexpr int kLevelTagOrder = 10;
 constexpr int kCoinLabelOrder = 120;
 constexpr float kFloatSeconds = 0.95f;
+/// Around the coin and the amount on their tag.
+constexpr float kTagPadding = 28;
+/// How far apart quick taps rise, left and right of their flower in turn: as far as the widest amount.
+constexpr float kTapLane = 120;
 constexpr int kSwayLayer = 1;
 
 Object& AddPlant(Object& body, int level, Sprite picture) {
@@ -38,28 +42,93 @@ Object& AddPlant(Object& body, int level, Sprite picture) {
 /// Scales about the foot, keeping the bulk.
 void Stretch(Object& body, float tall, float size = 1) { body.scale = Vec2{2 - tall, tall} * size; }
 
+/// An amount of coins that rises from a flower and fades; it stays behind when the flower is picked up. It lies on a
+/// dark tag, which keeps it readable over the fence and the pots.
+class FloatingCoins : public Component {
+ public:
+  FloatingCoins(Vec2 start, Vec2 drift, Ease ease, Vec2 size)
+      : start_(start), drift_(drift), ease_(ease), size_(size) {}
+
+  /// Where it is when `seconds` more have passed, if it is still there then.
+  std::optional<Rect> Ahead(float seconds) const {
+    const float t = elapsed_ / kFloatSeconds + seconds / kFloatSeconds;
+    if (t > 1) return std::nullopt;
+    return Rect::Around(object().parent()->CanvasTransform().Apply(At(t)), size_ * kOvershoot + Vec2::All(kCoinsGap));
+  }
+
+  /// Rises from higher up, above the amounts still in the air, when it would run into one of them; with no room left
+  /// up there, as in a flurry of taps, it is not shown at all.
+  void KeepClearOf(const std::vector<FloatingCoins*>& others) {
+    const auto meets = [&] {
+      return std::ranges::any_of(others,
+                                 [this](const FloatingCoins* other) { return other != this && MeetsOnTheWay(*other); });
+    };
+    int lift = 0;
+    for (; lift <= kMostLifts && meets(); ++lift) start_.y -= size_.y * kOvershoot + kCoinsGap;
+    if (lift > kMostLifts) return Destroy(object());
+    Pose(0);
+  }
+
+ protected:
+  void Update() override {
+    elapsed_ += Time::delta();
+    if (elapsed_ >= kFloatSeconds) return Destroy(object());
+    Pose(elapsed_ / kFloatSeconds);
+  }
+
+ private:
+  static constexpr int kMostLifts = 4;
+  static constexpr float kCoinsGap = 6;
+  static constexpr int kLookouts = 9;
+  /// How far it swells past its size as it pops up.
+  static constexpr float kOvershoot = 1.1f;
+
+  Vec2 At(float t) const { return start_ + Vec2{drift_.x * Eased(Ease::OutQuart, t), drift_.y * Eased(ease_, t)}; }
+
+  bool MeetsOnTheWay(const FloatingCoins& other) const {
+    for (int i = 0; i < kLookouts; ++i) {
+      const float seconds = kFloatSeconds * static_cast<float>(i) / (kLookouts - 1);
+      const std::optional<Rect> mine = Ahead(seconds), theirs = other.Ahead(seconds);
+      if (mine && theirs && !mine->Intersection(*theirs).empty()) return true;
+    }
+    return false;
+  }
+
+  void Pose(float t) {
+    Object& label = object();
+    label.position = At(t);
+    label.scale = Vec2::All(Eased(Ease::OutBack, std::min(t * 4, 1.0f)));
+    label.alpha = std::min((1 - t) * 4, 1.0f);
+  }
+
+  Vec2 start_;
+  Vec2 drift_;
+  Ease ease_;
+  Vec2 size_;
+  float elapsed_ = 0;
+};
+
 const ui::Style kIncomeStyle = ui::kLight.Sized(32);
 
-Object& AddAmount(Object& parent, std::string name, double amount, Vec2 at, const ui::Style& style) {
-  return ui::Amount(parent, std::move(name), "ui/coin", BigSumFormatter::FormatEveryThirdPower(amount), at,
-                    {250, style.size * 1.3f}, style)
-      .object();
+/// An amount on its tag.
+ui::IconText& AddAmount(Object& parent, std::string name, double amount, Vec2 at, const ui::Style& style) {
+  const BuildScope building;
+  const Vec2 box{250, style.size * 1.3f};
+  ui::IconText& coins =
+      ui::Amount(parent, std::move(name), "ui/coin", BigSumFormatter::FormatEveryThirdPower(amount), at, box, style);
+  const Vec2 tag{std::min(coins.label.Measure().size.x + box.y + kTagPadding, box.x + kTagPadding), box.y};
+  ui::Tag(coins.object(), "tag", {}, tag).SetSiblingIndex(0);
+  return coins;
 }
 
-/// An amount of coins that rises from a flower and fades; it stays behind when the flower is picked up.
 void FloatCoins(Object& holder, double amount, Vec2 drift, Ease ease, const ui::Style& style) {
-  const Vec2 start = holder.position + kHead;
-  Object& label = AddAmount(*holder.parent(), "income", amount, start, style);
+  const BuildScope building;
+  Object& label = AddAmount(*holder.parent(), "income", amount, holder.position + kHead, style).object();
+  const Vec2 tag = label.Find("tag")->size();
   label.order = kCoinLabelOrder;
   label.scale = {};
-  TweenValue(&label, kFloatSeconds,
-             [&label, start, drift, ease](float t) {
-               label.position = start + Vec2{drift.x * Eased(Ease::OutQuart, t), drift.y * Eased(ease, t)};
-               label.scale = Vec2::All(Eased(Ease::OutBack, std::min(t * 4, 1.0f)));
-               label.alpha = std::min((1 - t) * 4, 1.0f);
-             })
-      .With(Ease::Linear)
-      .OnComplete(&label, [&label] { Destroy(label); });
+  auto& floating = label.Add<FloatingCoins>(holder.position + kHead, drift, ease, tag);
+  floating.KeepClearOf(Scenes::Get().active()->GetAllInChildren<FloatingCoins>());
 }
 
 }  // namespace
@@ -162,7 +231,7 @@ void FlowerController::PrepareIncome(double amount) {
     return;
   }
   if (incomeAhead_) Destroy(*incomeAhead_);
-  incomeAhead_ = &AddAmount(object(), "incomeAhead", amount, {}, kIncomeStyle);
+  incomeAhead_ = &AddAmount(object(), "incomeAhead", amount, {}, kIncomeStyle).object();
   incomeAhead_->Hide();
   Stage::Get().KeepReady(*incomeAhead_);
 }
@@ -172,10 +241,11 @@ void FlowerController::ShowCoinsClickAnimation() {
   currentStorage_->object().Get<ProduceIncome>()->AddCoinsAfterClick(data.performance);
   animator_.Trigger("ClickCoinsAnim");
   // Taps in a row rise left and right in turn, and at an even pace, so that none catches up with the one before.
-  // From the outermost pots they do not drift outward, where the screen's edge would cut them.
+  // Near the screen's edge both ways shift inward, so that the edge cuts none and they stay a lane apart.
   constexpr float kFarthest = 424;
   const float from = object().CanvasPosition().x;
-  const Vec2 drift{std::clamp(from + (animValue % 2 ? -120.0f : 120.0f), -kFarthest, kFarthest) - from, -230};
+  const float inward = std::clamp(from, -kFarthest + kTapLane, kFarthest - kTapLane) - from;
+  const Vec2 drift{inward + (animValue % 2 ? -kTapLane : kTapLane), -230};
   FloatCoins(currentStorage_->parentForFlowers, data.performance, drift, Ease::Linear, ui::kAmount.Sized(38));
 }
 

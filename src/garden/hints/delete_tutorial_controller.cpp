@@ -15,8 +15,6 @@ constexpr float kMoveSeconds = 1.5f;
 constexpr float kRestSeconds = 0.25f;
 constexpr Vec2 kSellZone = FromWorldUnits(1.2f, -19);
 
-bool SwitchingScenes() { return LoadSceneSystem::instance->CheckActiveLoadingScreen(); }
-
 const FlowerStorage* SlotToClear() {
   const FlowerbedsController& beds = *FlowerbedsController::instance;
   const FlowerPotsController& pots = *FlowerPotsController::instance;
@@ -33,7 +31,7 @@ const FlowerStorage* SlotToClear() {
 }  // namespace
 
 void DeleteTutorialController::InvokeDeleteTutorials() {
-  if (instance && !SwitchingScenes()) instance->ShowDeleteTutorial();
+  if (instance && !LoadSceneSystem::LoadingScreenShows()) instance->ShowDeleteTutorial();
 }
 
 DeleteTutorialController::DeleteTutorialController(Object& hands) : hand_(AddDragHand(hands, "sellHint")) {}
@@ -43,7 +41,7 @@ void DeleteTutorialController::OnStart() {
   Every(kRepeatSeconds, kRepeatSeconds, [this] {
     // A new bed or a reset may have made room since the hint fell due.
     if (target_) ShowDeleteTutorial();
-    if (target_ && !SwitchingScenes()) StartRoutine(MoveHand(target_->object().CanvasPosition()));
+    if (target_ && !LoadSceneSystem::LoadingScreenShows()) StartRoutine(MoveHand(target_->object().CanvasPosition()));
   });
 }
 

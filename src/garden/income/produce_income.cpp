@@ -1,5 +1,6 @@
 #include "garden/income/produce_income.h"
 
+#include "core/saver.h"
 #include "garden/board/slot.h"
 #include "garden/flower/flower_controller.h"
 #include "garden/income/soft_currency.h"
@@ -65,6 +66,7 @@ void ProduceIncome::CountIncomePerSecond() {
 }
 
 void ProduceIncome::Pay() {
+  const auto steady = Saver::MayWait();
   const FlowerData& data = currentFlower_->data;
   const double amount = NextPayment();
   SoftCurrency::instance->SetAndShowTotalSoftCurrencyValueFromFlower(amount);

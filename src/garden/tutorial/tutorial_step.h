@@ -27,6 +27,10 @@ class TutorialStep : public Component {
 
  private:
   void PlaceSpotlight(const Rect& lit);
+  /// Beside the spotlight, where it hides none of the texts and buttons beneath it if it can.
+  void PlaceCaption(const Rect& lit);
+  /// Makes the caption as tall as its words need, and returns its size.
+  Vec2 FitCaption();
 
   Object& blocker_;
   Image& dark_;

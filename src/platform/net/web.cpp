@@ -28,11 +28,7 @@ bool AnyInterfaceIsConnected(const ifaddrs* first) {
   return false;
 }
 
-bool Web::IsReachable() const {
-  if (options_.reachable) return *options_.reachable;
-  const bool allLocal = options_.remoteConfigUrl.empty() && options_.backendHost.empty();
-  return allLocal || SystemIsConnected();
-}
+bool Web::IsReachable() const { return options_.reachable ? *options_.reachable : SystemIsConnected(); }
 
 void Web::Get(const Owner* owner, std::string url, std::chrono::milliseconds timeout,
               std::function<void(const HttpReply&)> done) {

@@ -20,7 +20,8 @@ class Web {
  public:
   explicit Web(const OutsideOptions& options) : options_(options) {}
 
-  /// The system's answer when a remote host is set; otherwise true, as every service is local.
+  /// The system's answer, asked each time, unless whoever runs the game has given one. Local services do not make
+  /// the network reachable: the store page, the mail and the sign-in need it all the same.
   bool IsReachable() const;
   /// `done` runs on the main thread in a later frame, unless `owner` is gone by then.
   void Get(const Owner* owner, std::string url, std::chrono::milliseconds timeout,

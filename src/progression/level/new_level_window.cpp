@@ -52,7 +52,7 @@ NewLevelWindow::NewLevelWindow() {
   ui::Picture(*reward_, "picture", {});
   ui::Text(*reward_, "amount", "", {}, {440, 100}, ui::kAmount.Sized(70));
   ui::TextButton(panel, "okBtn", "new_level_ok", {0, 574}).clicked.Connect(this, &NewLevelWindow::OkBtnListener);
-  ui::Confetti(object(), {0, -500});
+  ui::Confetti(panel, {0, -500});
   Stage::Get().KeepReady(object());
 }
 

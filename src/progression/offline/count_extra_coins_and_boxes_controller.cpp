@@ -27,7 +27,7 @@ std::optional<int64_t> EndAccrual(std::string_view key) {
   const std::optional<DateTime> start = Saver::GetOfflineIncomeData(key);
   if (!start) return std::nullopt;
   Saver::DeleteKey(key);
-  return std::max<int64_t>((DateTime::Now() - *start).WholeSeconds(), 0);
+  return SecondsSince(*start);
 }
 
 }  // namespace

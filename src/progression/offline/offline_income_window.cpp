@@ -125,7 +125,7 @@ void OfflineIncomeSceneController::Update() {
   const int absences = OfflineIncome::instance->CountUntaken();
   const bool open = offlineWindow_.object().active();
   if (absences == 0 || (open && absences == absencesShown_)) return;
-  if (LoadSceneSystem::instance->CheckActiveLoadingScreen()) return;
+  if (LoadSceneSystem::LoadingScreenShows()) return;
   // A tutorial step inside another window leaves nothing else to be tapped.
   const UIManagerSystem* scene = UIManagerSystem::instance;
   if (!open && scene && scene->CheckActiveTutorials() && scene->CheckIfAnyOfWindowIsActive()) return;

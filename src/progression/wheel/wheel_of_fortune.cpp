@@ -67,7 +67,6 @@ double CoinsOf(const WheelSector& sector) {
 }
 
 void WheelOfFortune::OnCreate() {
-  lastFreeSpin_ = Saver::GetOfflineIncomeData(ConstantsValues::lastFreeSpinKey);
   if (SaveLoadManager::CheckFileExistingByFileName(ConstantsValues::rewardSpinListFileName)) {
     rewardSpinList_ = SaveLoadManager::LoadRewardSpinList();
   } else {
@@ -78,6 +77,7 @@ void WheelOfFortune::OnCreate() {
 
 void WheelOfFortune::Update() {
   if (spin_) Turn();
+  CheckCountOfRewardSpinAreAvailable();
   if (freeSpinTrigger) freeSpinTrigger->SetActive(CheckIfFreeSpinIsAvailable());
 }
 
@@ -105,28 +105,28 @@ void WheelOfFortune::Stop() {
   DailyQuestsSystem::instance->IncrementDailyQuestByParameter(ConstantsValues::dailyQuestWheel);
   // Charged before the prize is added, so that crystals won appear on the counter only when they have flown there.
   if (spin.payment == Payment::kCrystals) HardCurrency::instance->SpendHardCurrency(kHardPrice);
-  if (spin.payment == Payment::kFree) {
-    lastFreeSpin_ = DateTime::Now();
-    Saver::SetOfflineIncomeData(ConstantsValues::lastFreeSpinKey, *lastFreeSpin_);
-  }
+  if (spin.payment == Payment::kFree) Saver::SetOfflineIncomeData(ConstantsValues::lastFreeSpinKey, DateTime::Now());
   const WheelSector& sector = kWheelSectors[spin.sector];
   stopped.Emit(sector, GiveAward(sector));
 }
 
 bool WheelOfFortune::CheckIfFreeSpinIsAvailable() const {
-  if (!lastFreeSpin_) return LevelController::HasOpened(LevelUpRewardController::levelForOpeningWOF);
+  if (!Saver::GetOfflineIncomeData(ConstantsValues::lastFreeSpinKey)) {
+    return LevelController::HasOpened(LevelUpRewardController::levelForOpeningWOF);
+  }
   return SecondsToFreeSpin() <= 0;
 }
 
 double WheelOfFortune::SecondsToFreeSpin() const {
-  return lastFreeSpin_ ? (lastFreeSpin_->AddHours(kFreeSpinHours) - DateTime::Now()).TotalSeconds() : 0;
+  const std::optional<DateTime> lastFreeSpin = Saver::GetPastDate(ConstantsValues::lastFreeSpinKey);
+  return lastFreeSpin ? (lastFreeSpin->AddHours(kFreeSpinHours) - DateTime::Now()).TotalSeconds() : 0;
 }
 
 void WheelOfFortune::CheckCountOfRewardSpinAreAvailable() {
   const DateTime oldestThatCounts = DateTime::Now().AddMinutes(-kVideoSpinCountsMinutes);
-  if (std::erase_if(rewardSpinList_, [&](DateTime date) { return date <= oldestThatCounts; }) > 0) {
-    SaveLoadManager::SaveRewardSpinList(rewardSpinList_);
-  }
+  bool changed = std::erase_if(rewardSpinList_, [&](DateTime date) { return date <= oldestThatCounts; }) > 0;
+  for (DateTime& date : rewardSpinList_) changed |= MoveBackToNow(date);
+  if (changed) SaveLoadManager::SaveRewardSpinList(rewardSpinList_);
 }
 
 double WheelOfFortune::SecondsToVideoSpin() const {

@@ -51,7 +51,6 @@ WheelOfFortuneWindow::WheelOfFortuneWindow() {
 }
 
 void WheelOfFortuneWindow::OnEnable() {
-  WheelOfFortune::instance->CheckCountOfRewardSpinAreAvailable();
   CheckActiveBtns();
   if (!Saver::HasKey(ConstantsValues::spinWOFTutKey) && freeObj_->active()) {
     TutorialSystem& tutorial = *TutorialSystem::instance;
@@ -59,11 +58,7 @@ void WheelOfFortuneWindow::OnEnable() {
   }
 }
 
-void WheelOfFortuneWindow::Update() {
-  WheelOfFortune& wheel = *WheelOfFortune::instance;
-  if (wheel.VideoSpinsLeft() == 0 && wheel.SecondsToVideoSpin() < 0) wheel.CheckCountOfRewardSpinAreAvailable();
-  CheckActiveBtns();
-}
+void WheelOfFortuneWindow::Update() { CheckActiveBtns(); }
 
 void WheelOfFortuneWindow::CheckActiveBtns() {
   const WheelOfFortune& wheel = *WheelOfFortune::instance;
@@ -131,7 +126,7 @@ RewardWOFWindow::RewardWOFWindow() {
   rewardText_ = &ui::Text(window.panel, "rewardText", "", {0, 130}, {680, 140}, ui::kHeading);
   ui::TextButton(window.panel, "okBtn", "wof_reward_take", {0, 300})
       .clicked.Connect(this, &RewardWOFWindow::GetRewardListener);
-  ui::Confetti(object(), {});
+  ui::Confetti(window.panel, {});
 }
 
 void RewardWOFWindow::SpawnRewardWindow(const WheelSector& sector, const std::string& text) {

@@ -31,9 +31,10 @@ void CountGameDay() {
 
 }  // namespace
 
+// A clock put back counts as no time. The instant is not moved: the event schedule reads the same keys as they are.
 float MinutesSinceStored(std::string_view key) {
   const auto instant = Saver::GetOfflineIncomeData(key);
-  return instant ? static_cast<float>((DateTime::Now() - *instant).WholeSeconds()) / 60 : 0;
+  return instant ? static_cast<float>(SecondsSince(*instant)) / 60 : 0;
 }
 
 int AnalyticsHelper::GameDay() { return Saver::GetData(gameDayKey); }
@@ -56,7 +57,7 @@ void AnalyticsHelper::RememberStartGameTime() {
 
 float AnalyticsHelper::CountTimeInGame(std::string_view eventName) {
   const auto event = std::ranges::find(*trackedEvents, eventName, &TrackedEvent::name);
-  return event != trackedEvents->end() && Saver::HasKey(event->runningMarkKey) ? MinutesPlayed(*event) : 0;
+  return event != trackedEvents->end() ? MinutesPlayed(*event) : 0;
 }
 
 void AnalyticsHelper::OnStart() {

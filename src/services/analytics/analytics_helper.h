@@ -22,7 +22,8 @@ class AnalyticsHelper : public Singleton<AnalyticsHelper> {
 
   /// Begins a stretch of play for each running event.
   static void RememberStartGameTime();
-  /// The minutes in focus since the first entry into the event "Fruit", "Cactus", "Mushroom" or "Vegetable".
+  /// The minutes in focus since the first entry into the event "Fruit", "Cactus", "Mushroom" or "Vegetable". Out of
+  /// focus they are the stored total, as when the game comes back and finishes the event before it has the focus.
   static float CountTimeInGame(std::string_view eventName);
 
  protected:

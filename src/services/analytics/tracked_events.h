@@ -23,7 +23,7 @@ struct TrackedEvent {
 /// The events enter themselves as the game starts.
 inline Static<std::vector<TrackedEvent>> trackedEvents;
 
-/// The minutes, to the whole second, since the instant stored under `key`; 0 without one.
+/// The minutes, to the whole second, since the instant stored under `key`; 0 without one or when it lies ahead.
 float MinutesSinceStored(std::string_view key);
 
 }  // namespace pg

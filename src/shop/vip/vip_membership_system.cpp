@@ -3,6 +3,7 @@
 #include "core/saver.h"
 #include "core/startup/time_manager.h"
 #include "garden/board/open_flower_storage.h"
+#include "garden/income/hard_currency.h"
 #include "garden/income/produce_income.h"
 #include "services/ads/ad_system.h"
 
@@ -17,7 +18,6 @@ DateTime Today() {
   return (server && !server->currentDate.IsMin() ? server->currentDate : DateTime::Now()).Date();
 }
 
-/// Joining stores the first reward day.
 bool HasJoined() { return Saver::HasKey(VipMembershipSystem::dailyRewardHardCurrencyKey); }
 
 }  // namespace
@@ -31,6 +31,8 @@ void VipMembershipSystem::OnPause(bool paused) {
 }
 
 void VipMembershipSystem::BuyVIPMembership() {
+  // No day is stored yet: the first reward is still to be claimed, whenever the member quits.
+  if (!HasJoined()) Saver::SetString(dailyRewardHardCurrencyKey, "");
   AdSystem::instance->SaveAdsStatus(true);
   OpenFlowerStorage::instance->OpenFlowerbedsByVIPMembership();
   ProduceIncome::ChangeVipSpeedBonus.Emit(kSpeedFactor);
@@ -39,11 +41,12 @@ void VipMembershipSystem::BuyVIPMembership() {
 }
 
 void VipMembershipSystem::CheckIfDailyRewardIsAvailable() {
-  const std::optional<DateTime> lastSavedRewardedDate = Saver::GetTheLastDailyQuestData(dailyRewardHardCurrencyKey);
-  if (!lastSavedRewardedDate) StoreRewardDay();
-  if (lastSavedRewardedDate != Today()) dailyRewardHardCurrencyWindow_.Show();
+  if (Saver::GetTheLastDailyQuestData(dailyRewardHardCurrencyKey) != Today()) dailyRewardHardCurrencyWindow_.Show();
 }
 
-void VipMembershipSystem::StoreRewardDay() { Saver::SetTheLastDailyQuestData(dailyRewardHardCurrencyKey, Today()); }
+void VipMembershipSystem::ClaimDailyReward() {
+  HardCurrency::SetHardCurrencyValue(kDailyCrystals);
+  Saver::SetTheLastDailyQuestData(dailyRewardHardCurrencyKey, Today());
+}
 
 }  // namespace pg

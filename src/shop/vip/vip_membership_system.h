@@ -9,6 +9,7 @@ namespace pg {
 /// The pots forget their bonus with the scene, so a member is granted it all again whenever the garden opens.
 class VipMembershipSystem : public Singleton<VipMembershipSystem> {
  public:
+  /// Present for a member: the day of the last reward claimed, or an empty text before the first claim.
   static constexpr auto dailyRewardHardCurrencyKey = "dailyRewardHardCurrencyKey";
   static constexpr int kDailyCrystals = 10;
 
@@ -19,7 +20,8 @@ class VipMembershipSystem : public Singleton<VipMembershipSystem> {
   void BuyVIPMembership();
   /// Shows the reward window unless today's reward has been claimed.
   void CheckIfDailyRewardIsAvailable();
-  static void StoreRewardDay();
+  /// Credits the day's crystals and stores the day, in one change of the store.
+  static void ClaimDailyReward();
 
  protected:
   void OnStart() override;

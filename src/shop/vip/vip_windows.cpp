@@ -72,8 +72,8 @@ VIPDailyRewardWindow::VIPDailyRewardWindow() {
 }
 
 void VIPDailyRewardWindow::OkBtnListener() {
-  VipMembershipSystem::StoreRewardDay();
-  CrystalFlyAnimController::instance->ShowHardCoinAnimation(VipMembershipSystem::kDailyCrystals);
+  VipMembershipSystem::ClaimDailyReward();
+  CrystalFlyAnimController::instance->ShowHardCoinAnimationWithoutAddingIncome();
   object().Hide();
 }
 

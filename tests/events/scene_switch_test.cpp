@@ -1,0 +1,49 @@
+#include "events/event_fixture.h"
+
+namespace pg::CommonEventLogic {
+namespace {
+
+using SceneSwitchTest = EventFixture;
+
+// The play button is pressed a moment before the week ends, and the end comes while the scene loads: either the list's
+// countdown reaches it, or the game returns from the background after it.
+TEST_F(SceneSwitchTest, AWeekThatEndsWhileItsSceneLoadsEndsOneRunAndBeginsTheNextWaitOnce) {
+  enum class End { Countdown, Return };
+  for (const EventKind each : kEventCycle) {
+    for (const End end : {End::Countdown, End::Return}) {
+      SCOPED_TRACE(fmt::format("{} {}", RulesOf(each).name, end == End::Countdown ? "countdown" : "return"));
+      Begin({.kind = each});
+      Run("tap backBtn\n until tappable eventsBtn\n tap eventsBtn\n until playBtn\n pause");
+      const ScheduleKeys& keys = rules().schedule;
+      // The list counts whole seconds: one second from the return, when the true end is half a second further.
+      Saver::SetOfflineIncomeData(keys.firstEntry,
+                                  DateTime::Now() - TimeSpan::FromDays(7) + TimeSpan::FromSeconds(1.5));
+      Run("resume\n wait 0.5\n tap playBtn");
+      if (end == End::Return) Run("pause\n clock +1m\n resume");
+      Run("wait 6");
+
+      EXPECT_EQ(event().schedule.eventCount(), 1);
+      EXPECT_EQ(Reports("MERGE_EV_START").size(), 1);
+      EXPECT_TRUE(event().schedule.finished());
+      const ScheduleKeys& next = RulesOf(Following(each)).schedule;
+      EXPECT_EQ(Saver::GetOfflineIncomeData(next.startTimer), Saver::GetOfflineIncomeData(keys.finishDate));
+      // The end that the player could not see in the list is shown in the scene.
+      if (end == End::Countdown) {
+        Run(fmt::format("expect scene {}\n expect FinishEventByTimeWindow", rules().scene));
+      } else {
+        Run("expect scene EventsScene\n expect no FinishEventByTimeWindow");
+      }
+    }
+  }
+}
+
+TEST_F(SceneSwitchTest, AnOpeningThatComesAsTheGardenIsLeftIsAnnouncedOnTheReturn) {
+  session->Start();
+  const TimeSpan wait = TimeSpan::FromHours(EventSchedule::kHoursToOpenEvent);
+  Saver::SetOfflineIncomeData(rules().schedule.firstLaunch, DateTime::Now() - wait + TimeSpan::FromSeconds(1.5));
+  Run("pause\n resume\n wait 0.5\n tap eventsBtn\n until tappable playBtn\n expect no key showOpenFruitEventWindow\n"
+      "tap backBtn\n until NewEventWindow/loadSceneBtn");
+}
+
+}  // namespace
+}  // namespace pg::CommonEventLogic
