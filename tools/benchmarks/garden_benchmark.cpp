@@ -2,7 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include "benchmarks/screen.h"
 #include "engine/desktop/renderer.h"
@@ -58,19 +60,28 @@ void FullGardenInCoinRain(benchmark::State& state) {
 }
 BENCHMARK(FullGardenInCoinRain)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
-/// Reports the slowest frame, at the pace of real play, from a drop until all that follows it has been shown.
+/// Runs `frames` frames at the pace of real play, each after `beforeFrame`, and gives the slowest in milliseconds.
+/// Paced frames take longer than frames drawn back to back, so slow frames are compared with the slowest of an ordinary
+/// run.
+double SlowestPacedFrame(ShownGame& game, int frames, const std::function<void()>& beforeFrame = {}) {
+  double slowest = 0;
+  for (int i = 0; i < frames; ++i) {
+    if (beforeFrame) beforeFrame();
+    const double took = game.Frame();
+    slowest = std::max(slowest, took);
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(1000 * Engine::kFrame - took));
+  }
+  return slowest;
+}
+
+/// Reports the slowest frame from a drop until all that follows it has been shown.
 void SlowestFrame(benchmark::State& state, const char* from, const char* to, int frames) {
   for (auto _ : state) {
     ShownGame game(FullGarden(120));
     const Vec2 end = game.session.Find(to)->CanvasBounds().center();
     Input::Get().FingerDown(0, game.session.Find(from)->CanvasBounds().center());
     Input::Get().FingerUp(0, end);
-    double slowest = 0;
-    for (int i = 0; i < frames; ++i) {
-      const double took = game.Frame();
-      slowest = std::max(slowest, took);
-      std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(1000 * Engine::kFrame - took));
-    }
+    const double slowest = SlowestPacedFrame(game, frames);
     if (!game.session.Find(std::string(from) + "/parentForFlowers")->children().empty())
       state.SkipWithError("no merge");
     state.SetIterationTime(slowest / 1000);
@@ -81,6 +92,26 @@ BENCHMARK_CAPTURE(SlowestFrame, Merge, "beds/2", "beds/3", 90)
     ->UseManualTime()
     ->Iterations(3);
 BENCHMARK_CAPTURE(SlowestFrame, LevelUp, "beds/0", "beds/1", 420)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+
+/// The yardstick of the two above: the slowest frame of the full garden in coin rain, with nothing merged.
+void SlowestOrdinaryFrame(benchmark::State& state) {
+  constexpr int kFrames = 420;
+  constexpr int kFramesBetweenShowers = 20;
+  for (auto _ : state) {
+    ShownGame game(FullGarden(160));
+    const double slowest = SlowestPacedFrame(game, kFrames, [] {
+      if (Time::frame() % kFramesBetweenShowers == 0) {
+        CoinsFlyAnimController::instance->ShowSoftCoinAnimationWithoutAddingIncome();
+      }
+    });
+    state.SetIterationTime(slowest / 1000);
+  }
+}
+BENCHMARK(SlowestOrdinaryFrame)
+    ->Name("SlowestFrame/FullGardenInCoinRain")
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
