@@ -2,6 +2,7 @@
 
 #include "core/constants_values.h"
 #include "core/text/big_sum_formatter.h"
+#include "engine/base/static.h"
 #include "frame/audio_manager.h"
 #include "frame/items/item_art.h"
 #include "frame/kit/kit.h"
@@ -46,8 +47,12 @@ void Stretch(Object& body, float tall, float size = 1) { body.scale = Vec2{2 - t
 /// dark tag, which keeps it readable over the fence and the pots.
 class FloatingCoins : public Component {
  public:
-  FloatingCoins(Vec2 start, Vec2 drift, Ease ease, Vec2 size)
-      : start_(start), drift_(drift), ease_(ease), size_(size) {}
+  FloatingCoins(Vec2 start, Vec2 drift, Ease ease, Vec2 size) : start_(start), drift_(drift), ease_(ease), size_(size) {
+    inAir->push_back(this);
+  }
+  ~FloatingCoins() override { std::erase(*inAir, this); }
+  FloatingCoins(const FloatingCoins&) = delete;
+  FloatingCoins& operator=(const FloatingCoins&) = delete;
 
   /// Where it is when `seconds` more have passed, if it is still there then.
   std::optional<Rect> Ahead(float seconds) const {
@@ -58,9 +63,9 @@ class FloatingCoins : public Component {
 
   /// Rises from higher up, above the amounts still in the air, when it would run into one of them; with no room left
   /// up there, as in a flurry of taps, it is not shown at all.
-  void KeepClearOf(const std::vector<FloatingCoins*>& others) {
+  void KeepClear() {
     const auto meets = [&] {
-      return std::ranges::any_of(others,
+      return std::ranges::any_of(*inAir,
                                  [this](const FloatingCoins* other) { return other != this && MeetsOnTheWay(*other); });
     };
     int lift = 0;
@@ -77,6 +82,8 @@ class FloatingCoins : public Component {
   }
 
  private:
+  /// Every amount that lives, so that a new one need not search the scene for them.
+  static inline Static<std::vector<FloatingCoins*>> inAir;
   static constexpr int kMostLifts = 4;
   static constexpr float kCoinsGap = 6;
   static constexpr int kLookouts = 9;
@@ -128,7 +135,7 @@ void FloatCoins(Object& holder, double amount, Vec2 drift, Ease ease, const ui::
   label.order = kCoinLabelOrder;
   label.scale = {};
   auto& floating = label.Add<FloatingCoins>(holder.position + kHead, drift, ease, tag);
-  floating.KeepClearOf(Scenes::Get().active()->GetAllInChildren<FloatingCoins>());
+  floating.KeepClear();
 }
 
 }  // namespace
