@@ -20,6 +20,7 @@
 #include "delivery/windows/success_window.h"
 #include "events/announce/new_event_window.h"
 #include "frame/asset_loader_system.h"
+#include "frame/kit/clearance.h"
 #include "frame/kit/kit.h"
 #include "frame/loading/scene_names.h"
 #include "frame/localization/languages.h"
@@ -86,17 +87,6 @@ constexpr std::string_view kWindowStepKeys[] = {ConstantsValues::spinWOFTutKey, 
                                                 ConstantsValues::tryAccelerationTutKey,
                                                 ConstantsValues::claimQuestsTutKey};
 
-/// Where a label's letters are drawn, which is often much less than its box.
-Rect InkOf(const Label& label, const Transform& transform) {
-  const Vec2 text = label.Measure().size;
-  const Rect box = label.object().rect();
-  const Vec2 size{box.size().x > 0 ? std::min(text.x, box.size().x) : text.x,
-                  box.size().y > 0 ? std::min(text.y, box.size().y) : text.y};
-  const Vec2 share{static_cast<float>(label.style.align) / 2, static_cast<float>(label.style.verticalAlign) / 2};
-  const Vec2 min = box.size().x > 0 ? box.min + (box.size() - size) * share : -size / 2;
-  return transform.Bounds({min, min + size});
-}
-
 /// Something drawn for a while over a screen, and the parts of it that hide what is beneath.
 struct Cover {
   const Placement* placement;
@@ -154,7 +144,7 @@ std::optional<Rect> ReadableOf(const Placement& placement) {
   Rect bounds;
   if (const auto* label = object.Get<Label>()) {
     if (label->PlainText().empty() || placement.alpha * label->color.a < kFaint) return std::nullopt;
-    bounds = InkOf(*label, placement.transform);
+    bounds = ui::InkOf(*label, placement.transform);
   } else if (object.Get<Button>()) {
     bounds = placement.transform.Bounds(object.rect());
   } else {

@@ -48,6 +48,8 @@ struct Rect {
   constexpr Vec2 size() const { return max - min; }
   constexpr Vec2 center() const { return (min + max) / 2; }
   constexpr bool empty() const { return max.x <= min.x || max.y <= min.y; }
+  /// 0 when empty, as an intersection that is no overlap is.
+  constexpr float area() const { return empty() ? 0 : size().x * size().y; }
   constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
   constexpr Rect Intersection(const Rect& other) const {
     return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},

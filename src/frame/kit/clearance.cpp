@@ -13,19 +13,6 @@ namespace pg::ui {
 
 namespace {
 
-float Area(const Rect& rect) { return rect.empty() ? 0 : rect.size().x * rect.size().y; }
-
-/// Where the letters are; a wide box often holds a short text.
-Rect InkOf(const Label& label) {
-  const Vec2 text = label.Measure().size;
-  const Rect box = label.object().rect();
-  const Vec2 size{box.size().x > 0 ? std::min(text.x, box.size().x) : text.x,
-                  box.size().y > 0 ? std::min(text.y, box.size().y) : text.y};
-  const Vec2 share{static_cast<float>(label.style.align) / 2, static_cast<float>(label.style.verticalAlign) / 2};
-  const Vec2 min = box.size().x > 0 ? box.min + (box.size() - size) * share : -size / 2;
-  return label.object().CanvasTransform().Bounds({min, min + size});
-}
-
 struct Search {
   const Object& over;
   const Object* window;
@@ -55,13 +42,23 @@ struct Search {
     const Label* label = object.Get<Label>();
     if (!button && (!label || label->text.empty())) return std::nullopt;
     const Rect box = object.CanvasBounds();
-    if (Area(box.Intersection(near)) <= 0 && !(label && box.size().x <= 0)) return std::nullopt;
+    if (box.Intersection(near).area() <= 0 && !(label && box.size().x <= 0)) return std::nullopt;
     if (DrawOrderOf(object) > order) return std::nullopt;
-    return button ? box : InkOf(*label);
+    return button ? box : InkOf(*label, label->object().CanvasTransform());
   }
 };
 
 }  // namespace
+
+Rect InkOf(const Label& label, const Transform& transform) {
+  const Vec2 text = label.Measure().size;
+  const Rect box = label.object().rect();
+  const Vec2 size{box.size().x > 0 ? std::min(text.x, box.size().x) : text.x,
+                  box.size().y > 0 ? std::min(text.y, box.size().y) : text.y};
+  const Vec2 share{static_cast<float>(label.style.align) / 2, static_cast<float>(label.style.verticalAlign) / 2};
+  const Vec2 min = box.size().x > 0 ? box.min + (box.size() - size) * share : -size / 2;
+  return transform.Bounds({min, min + size});
+}
 
 const Object* WindowBeneath(const Object& over) {
   const Object* screen = &over;
@@ -106,13 +103,13 @@ std::vector<Rect> PicturesBeneath(const Object& over) {
 
 float HiddenArea(const Rect& rect, std::span<const Rect> pictures) {
   float area = 0;
-  for (const Rect& picture : pictures) area += Area(rect.Intersection(picture));
+  for (const Rect& picture : pictures) area += rect.Intersection(picture).area();
   return area;
 }
 
 float HiddenArea(const Rect& rect, std::span<const Readable> readables) {
   float area = 0;
-  for (const Readable& readable : readables) area += Area(rect.Intersection(readable.bounds));
+  for (const Readable& readable : readables) area += rect.Intersection(readable.bounds).area();
   return area;
 }
 

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/graphics/label.h"
 #include "engine/scene/object.h"
 
 namespace pg::ui {
@@ -12,6 +13,10 @@ struct Readable {
   const Object* object;
   Rect bounds;
 };
+
+/// Where a label's letters are drawn, placed by `transform`: often much less than its box, as a wide box often holds
+/// a short text.
+Rect InkOf(const Label& label, const Transform& transform);
 
 /// The topmost window open beneath `over`, or null.
 const Object* WindowBeneath(const Object& over);

@@ -34,8 +34,6 @@ constexpr float kMovedSlack = 4;
 constexpr float kLeanShare = 0.25f;
 constexpr float kLeanMargin = 10;
 
-float Area(const Rect& rect) { return rect.empty() ? 0 : rect.size().x * rect.size().y; }
-
 class PopIn : public Component {
  protected:
   void OnEnable() override {
@@ -108,7 +106,7 @@ Hand::Side Hand::FreeSide(Vec2 from, Vec2 to) {
       for (const Rect& part : GloveParts(glove_)) {
         const Rect glove = lifted.Bounds(part);
         // A glove off the screen is lost, and one over the words or a text hides what it should show.
-        area += Area(glove.Intersection(words)) + Area(glove) - Area(glove.Intersection(kCanvas)) +
+        area += glove.Intersection(words).area() + glove.area() - glove.Intersection(kCanvas).area() +
                 HiddenArea(glove, readables_);
       }
     }
