@@ -185,7 +185,8 @@ TEST_F(EventRunTest, WhatIsPaidForInATutorialSurvivesARestart) {
     EXPECT_EQ(crystals(), unlocks ? 100 - PotLock::kPrice : 100) << rules().name;
     for (const StorageController* pot : board().pots()) EXPECT_EQ(pot->opened, unlocks || pot == board().pots()[0]);
     EXPECT_EQ(std::ranges::count(StoredBeds(), 1), std::ssize(rules().board.firstItems) + 1) << rules().name;
-    EXPECT_TRUE(FindInScene<EventTutorial>()->CheckActiveTutorials()) << rules().name;
+    // The item bought lies on the bed that the merge step starts from; the player is not asked to buy again.
+    EXPECT_EQ(FindInScene<EventTutorial>()->step(), EventTutorial::Step::Merge) << rules().name;
   }
 }
 

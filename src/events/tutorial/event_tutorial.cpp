@@ -1,5 +1,7 @@
 #include "events/tutorial/event_tutorial.h"
 
+#include <algorithm>
+
 #include "core/cloud/save_manager.h"
 
 namespace pg::CommonEventLogic {
@@ -8,11 +10,16 @@ namespace {
 
 using Step = EventTutorial::Step;
 
-/// Where a player who left the scene comes back in. The new-level window that they left is not shown again.
+/// Where a player who left the scene, or the game, comes back in. The new-level window that they left is not shown
+/// again, and a purchase that the board holds is not asked for again.
 Step Resumed(const Event& event, Step reached) {
   if (event.tutorialCompleted()) return Step::Completed;
+  const std::optional<BoardState>& board = event.progress.board();
   // A new run's board.
-  if (!event.progress.board()) return Step::Buy;
+  if (!board) return Step::Buy;
+  const auto items = std::ranges::count_if(board->beds, [](const BedState& bed) { return bed.level > 0; });
+  const bool bought = items > std::ssize(event.rules.board.firstItems);
+  if (reached == Step::Buy && bought) return Step::Merge;
   return reached == Step::NewLevel ? Step::Pot : reached;
 }
 
