@@ -238,7 +238,7 @@ void FlowerController::PrepareIncome(double amount) {
     return;
   }
   if (incomeAhead_) Destroy(*incomeAhead_);
-  incomeAhead_ = &AddAmount(object(), "incomeAhead", amount, {}, kIncomeStyle).object();
+  incomeAhead_ = AddAmount(object(), "incomeAhead", amount, {}, kIncomeStyle).object();
   incomeAhead_->Hide();
   Stage::Get().KeepReady(*incomeAhead_);
 }

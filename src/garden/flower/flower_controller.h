@@ -50,7 +50,7 @@ class FlowerController : public Component {
   Animator& animator_;
   FlowerStorage* currentStorage_ = nullptr;
   bool lifted_ = false;
-  Object* incomeAhead_ = nullptr;
+  Handle<Object> incomeAhead_;
 };
 
 /// Builds a flower that the player can drag; it belongs to no slot yet.

@@ -39,7 +39,7 @@ void FlowersPrefabAndSprites::PrepareMerges() {
   levelsAhead_ = levels;
 
   if (mergesAhead_) Destroy(*mergesAhead_);
-  mergesAhead_ = &object().AddChild("mergesAhead");
+  mergesAhead_ = object().AddChild("mergesAhead");
   mergesAhead_->Hide();
   Stage::Get().KeepReady(*mergesAhead_);
   KeepMergeBurstReady(*mergesAhead_);

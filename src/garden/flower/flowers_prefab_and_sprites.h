@@ -26,7 +26,7 @@ class FlowersPrefabAndSprites : public Singleton<FlowersPrefabAndSprites> {
   /// Keeps ready the burst of a merge and the flower of the level above each on the board.
   void PrepareMerges();
 
-  Object* mergesAhead_ = nullptr;
+  Handle<Object> mergesAhead_;
   std::vector<int> levelsAhead_;
 };
 
