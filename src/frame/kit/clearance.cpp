@@ -61,12 +61,10 @@ Rect InkOf(const Label& label, const Transform& transform) {
 }
 
 const Object* WindowBeneath(const Object& over) {
-  const Object* screen = &over;
-  while (screen->parent() && screen->parent()->parent()) screen = screen->parent();
   const int order = DrawOrderOf(over);
   const Object* window = nullptr;
   int windowOrder = std::numeric_limits<int>::min();
-  for (const WindowStacking* stacking : screen->GetAllInChildren<WindowStacking>()) {
+  for (const WindowStacking* stacking : SceneOf(over).GetAllInChildren<WindowStacking>()) {
     const Object& each = stacking->object();
     const int eachOrder = DrawOrderOf(each);
     if (!each.visible() || eachOrder >= order || eachOrder < windowOrder) continue;
@@ -78,12 +76,9 @@ const Object* WindowBeneath(const Object& over) {
 
 std::vector<Readable> ReadablesBeneath(const Object& over, const Rect& near, std::span<const Vec2> touches,
                                        std::span<const Object* const> spared, std::vector<Rect>* touched) {
-  const Object* screen = &over;
-  while (screen->parent() && screen->parent()->parent()) screen = screen->parent();
-  const int order = DrawOrderOf(over);
   const Object* window = WindowBeneath(over);
-  Search search{over, window, order, near, touches, spared, touched, {}};
-  search.Walk(window ? *window : *screen);
+  Search search{over, window, DrawOrderOf(over), near, touches, spared, touched, {}};
+  search.Walk(window ? *window : SceneOf(over));
   return std::move(search.found);
 }
 

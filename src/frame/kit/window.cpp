@@ -78,6 +78,12 @@ int DrawOrderOf(const Object& object) {
   return order;
 }
 
+const Object& SceneOf(const Object& object) {
+  const Object* scene = &object;
+  while (scene->parent() && scene->parent()->parent()) scene = scene->parent();
+  return *scene;
+}
+
 OverOpenWindows::OverOpenWindows(const Object& scene) {
   int order = std::numeric_limits<int>::min();
   for (const WindowStacking* stacking : scene.GetAllInChildren<WindowStacking>()) {

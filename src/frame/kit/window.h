@@ -75,6 +75,8 @@ class OverOpenWindows : public Component {
 
 /// The order that the object is drawn at, its own added to its ancestors'.
 int DrawOrderOf(const Object& object);
+/// The scene, or the persistent object, that the object lies within: its ancestor just beneath the stage's root.
+const Object& SceneOf(const Object& object);
 
 /// On every window; keeps the one opened last above the others of its layer. The windows that it opens over are not
 /// drawn while it is open, so that only one ribbon and one close button show at a time.

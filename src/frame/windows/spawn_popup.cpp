@@ -47,9 +47,7 @@ void SpawnPopup::SpawnPopupWithText(std::string_view textKey, float timeForWaiti
   if (popupInstance) return;
   popupInstance = object().AddChild("PopupWindow", at, kToastSize);
   // A toast tells of what was just done, so it lies over that and beneath a window or a cut-scene that follows.
-  const Object* scene = &object();
-  while (scene->parent() && scene->parent()->parent()) scene = scene->parent();
-  popupInstance->Add<ui::OverOpenWindows>(*scene);
+  popupInstance->Add<ui::OverOpenWindows>(ui::SceneOf(object()));
   popupInstance->Add<PopupWindow>().StartAnimation(textKey, timeForWaiting);
 }
 
