@@ -1,7 +1,6 @@
 #include "frame/kit/clearance.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 #include "engine/graphics/image.h"
@@ -60,19 +59,7 @@ Rect InkOf(const Label& label, const Transform& transform) {
   return transform.Bounds({min, min + size});
 }
 
-const Object* WindowBeneath(const Object& over) {
-  const int order = DrawOrderOf(over);
-  const Object* window = nullptr;
-  int windowOrder = std::numeric_limits<int>::min();
-  for (const WindowStacking* stacking : SceneOf(over).GetAllInChildren<WindowStacking>()) {
-    const Object& each = stacking->object();
-    const int eachOrder = DrawOrderOf(each);
-    if (!each.visible() || eachOrder >= order || eachOrder < windowOrder) continue;
-    window = &each;
-    windowOrder = eachOrder;
-  }
-  return window;
-}
+const Object* WindowBeneath(const Object& over) { return TopmostWindow(SceneOf(over), DrawOrderOf(over)); }
 
 std::vector<Readable> ReadablesBeneath(const Object& over, const Rect& near, std::span<const Vec2> touches,
                                        std::span<const Object* const> spared, std::vector<Rect>* touched) {

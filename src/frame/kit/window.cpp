@@ -84,14 +84,21 @@ const Object& SceneOf(const Object& object) {
   return *scene;
 }
 
-OverOpenWindows::OverOpenWindows(const Object& scene) {
-  int order = std::numeric_limits<int>::min();
+const Object* TopmostWindow(const Object& scene, int below) {
+  const Object* window = nullptr;
+  int windowOrder = std::numeric_limits<int>::min();
   for (const WindowStacking* stacking : scene.GetAllInChildren<WindowStacking>()) {
-    const Object& window = stacking->object();
-    if (!window.visible() || DrawOrderOf(window) < order) continue;
-    over_ = const_cast<Object&>(window);
-    order = DrawOrderOf(window);
+    const Object& each = stacking->object();
+    const int eachOrder = DrawOrderOf(each);
+    if (!each.visible() || eachOrder >= below || eachOrder < windowOrder) continue;
+    window = &each;
+    windowOrder = eachOrder;
   }
+  return window;
+}
+
+OverOpenWindows::OverOpenWindows(const Object& scene) {
+  if (const Object* window = TopmostWindow(scene)) over_ = const_cast<Object&>(*window);
   Place();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,8 @@ class OverOpenWindows : public Component {
 int DrawOrderOf(const Object& object);
 /// The scene, or the persistent object, that the object lies within: its ancestor just beneath the stage's root.
 const Object& SceneOf(const Object& object);
+/// The topmost window open in `scene` that is drawn beneath `below`, or null; of two at one order, the later child.
+const Object* TopmostWindow(const Object& scene, int below = std::numeric_limits<int>::max());
 
 /// On every window; keeps the one opened last above the others of its layer. The windows that it opens over are not
 /// drawn while it is open, so that only one ribbon and one close button show at a time.
