@@ -114,15 +114,19 @@ Hand::Side Hand::FreeSide(Vec2 from, Vec2 to) {
     return static_cast<int>(area * kHiddenWeight / (kGloveReach.x * kGloveReach.y));
   };
   // Tilted first, as it looks more natural; upright fits between buttons in a row, and a smaller glove between rows.
-  std::vector<Side> sides;
-  for (const float size : {1.0f, kTightSize}) {
-    for (const float tilt : {kTilt, 0.0f}) {
-      for (const Vec2 way : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
-        sides.push_back({way, tilt * way.x * way.y, size});
+  static const std::array<Side, 16> kSides = [] {
+    std::array<Side, 16> sides;
+    auto next = sides.begin();
+    for (const float size : {1.0f, kTightSize}) {
+      for (const float tilt : {kTilt, 0.0f}) {
+        for (const Vec2 way : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
+          *next++ = {way, tilt * way.x * way.y, size};
+        }
       }
     }
-  }
-  return std::ranges::min(sides, {}, hidden);
+    return sides;
+  }();
+  return std::ranges::min(kSides, {}, hidden);
 }
 
 void Hand::Pose() {
