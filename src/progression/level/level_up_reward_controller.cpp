@@ -66,6 +66,8 @@ int LevelUpRewardController::MaxCountForHugeReward() { return Cycle().length; }
 
 int LevelUpRewardController::CountForHugeReward() { return PlaceInCycle(Level()); }
 
+bool LevelUpRewardController::CheckHugeGiftProgress() { return CheckHugeGiftProgress(Level()); }
+
 int LevelUpRewardController::RewardForLevelUpHardCurrency() { return RewardForLevelUpHardCurrency(Level()); }
 
 double LevelUpRewardController::CountAndReturnSoftReward() { return CountAndReturnSoftReward(Level()); }

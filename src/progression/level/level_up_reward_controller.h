@@ -16,7 +16,7 @@ struct LevelUpRewardController {
   /// The length of the gift cycle, whose last level pays crystals, and the place of the player's level in it, from 1.
   static int MaxCountForHugeReward();
   static int CountForHugeReward();
-  static bool CheckHugeGiftProgress() { return CountForHugeReward() == MaxCountForHugeReward(); }
+  static bool CheckHugeGiftProgress();
   static int RewardForLevelUpHardCurrency();
   static double CountAndReturnSoftReward();
   /// What a level-up to `level` will pay, to be shown ahead.
