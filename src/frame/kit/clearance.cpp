@@ -20,7 +20,7 @@ struct Search {
   std::span<const Vec2> touches;
   std::span<const Object* const> spared;
   std::vector<Rect>* touched;
-  std::vector<Readable> found;
+  std::vector<Rect> found;
 
   void Walk(const Object& object) {
     if (!object.active() || &object == &over || std::ranges::find(spared, &object) != spared.end()) return;
@@ -31,7 +31,7 @@ struct Search {
         if (touched) touched->push_back(*bounds);
         return;
       }
-      found.push_back({&object, *bounds});
+      found.push_back(*bounds);
     }
     for (const Object* child : object.children()) Walk(*child);
   }
@@ -61,8 +61,8 @@ Rect InkOf(const Label& label, const Transform& transform) {
 
 const Object* WindowBeneath(const Object& over) { return TopmostWindow(SceneOf(over), DrawOrderOf(over)); }
 
-std::vector<Readable> ReadablesBeneath(const Object& over, const Rect& near, std::span<const Vec2> touches,
-                                       std::span<const Object* const> spared, std::vector<Rect>* touched) {
+std::vector<Rect> ReadablesBeneath(const Object& over, const Rect& near, std::span<const Vec2> touches,
+                                   std::span<const Object* const> spared, std::vector<Rect>* touched) {
   const Object* window = WindowBeneath(over);
   Search search{over, window, DrawOrderOf(over), near, touches, spared, touched, {}};
   search.Walk(window ? *window : SceneOf(over));
@@ -83,15 +83,9 @@ std::vector<Rect> PicturesBeneath(const Object& over) {
   return pictures;
 }
 
-float HiddenArea(const Rect& rect, std::span<const Rect> pictures) {
+float HiddenArea(const Rect& rect, std::span<const Rect> beneath) {
   float area = 0;
-  for (const Rect& picture : pictures) area += rect.Intersection(picture).area();
-  return area;
-}
-
-float HiddenArea(const Rect& rect, std::span<const Readable> readables) {
-  float area = 0;
-  for (const Readable& readable : readables) area += rect.Intersection(readable.bounds).area();
+  for (const Rect& each : beneath) area += rect.Intersection(each).area();
   return area;
 }
 

@@ -64,7 +64,7 @@ class Hand : public Component {
   bool drags_ = false;
   float seconds_ = 0;
   /// Looked up now and then, as measuring texts takes time.
-  std::vector<Readable> readables_;
+  std::vector<Rect> readables_;
   /// What a tap lands on; the fingertip keeps to the side of it where the glove hides least.
   std::optional<Rect> tapped_;
   float nextLook_ = 0;

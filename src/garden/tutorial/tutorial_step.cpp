@@ -101,7 +101,7 @@ void TutorialStep::PlaceCaption(const Rect& lit) {
       std::pair{lit.max.y + kNarrowGap + size.y / 2, handAbove},
   };
   const std::array spared{target_.get()};
-  const std::vector<ui::Readable> readables = ui::ReadablesBeneath(object(), kCanvas, {}, spared);
+  const std::vector<Rect> readables = ui::ReadablesBeneath(object(), kCanvas, {}, spared);
   const std::vector<Rect> pictures = ui::PicturesBeneath(object());
   const Rect room{kCanvas.min + Vec2::All(kCaptionMargin), kCanvas.max - Vec2::All(kCaptionMargin)};
 
