@@ -138,6 +138,23 @@ TEST_F(WindowTest, AWindowOpenedOverAnotherHidesItUntilItCloses) {
   EXPECT_EQ(Drawn(notice.title->object())->second, 1);
 }
 
+TEST_F(WindowTest, AWindowClosedWhileCoveredShowsWhenItOpensAgain) {
+  const ui::Window market = Add("Market", {.title = "on"}), offer = Add("Offer", {.title = "off"});
+  market.root.Show();
+  engine->Step();
+  offer.root.Show();
+  engine->Step();
+  // Closed while the offer covers it, and opened again over the offer.
+  market.root.Hide();
+  engine->Step();
+  market.root.Show();
+  engine->Step();
+  EXPECT_EQ(Drawn(market.title->object())->second, 1);
+  EXPECT_EQ(Drawn(offer.title->object())->second, 0);
+  Tap(market.closeBtn->object());
+  EXPECT_EQ(Drawn(offer.title->object())->second, 1);
+}
+
 TEST_F(WindowTest, ToastsAndFlyingIconsLieOverTheWindowsOpenWhenTheyComeAndBeneathThoseOpenedLater) {
   const ui::Window first = Add("First"), second = Add("Second");
   Object& counter = ui::Picture(scene.hud, "counter", "ui/coin", {0, -800}).object();

@@ -133,6 +133,8 @@ void WindowStacking::OnEnable() {
 
 void WindowStacking::OnDisable() {
   object().order -= std::exchange(raisedBy_, 0);
+  // One that closes while another covers it is not covered when it opens again.
+  object().alpha = 1;
   for (const Handle<Object>& other : std::exchange(covered_, {})) {
     if (other) other->alpha = 1;
   }
