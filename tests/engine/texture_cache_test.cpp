@@ -71,6 +71,8 @@ TEST_F(TextureCacheTest, LabelsThatShowTheSameShareATextureAndOthersDoNot) {
   Label& first = add("49.7ah");
   Label& again = add("49.7ah");
   const TextureCache::Entry* shared = &Shown(first);
+  // Found ready before it is first drawn, so that it is not put off as a texture still to be made.
+  EXPECT_TRUE(cache.Holds(again, 1));
   EXPECT_EQ(&Shown(again), shared);
   EXPECT_TRUE(cache.Holds(again, 1));
 
@@ -90,6 +92,7 @@ TEST_F(TextureCacheTest, LabelsThatShowTheSameShareATextureAndOthersDoNot) {
     SCOPED_TRACE(each.what);
     Label& other = add("49.7ah");
     each.change(other);
+    EXPECT_FALSE(cache.Holds(other, 1));
     EXPECT_NE(&Shown(other), shared);
     EXPECT_EQ(&Shown(first), shared);
   }

@@ -16,6 +16,19 @@ bool IsReady(const std::future<T>& future) {
   return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+/// What the label's texture shows, as the key under which labels that show the same share it.
+std::string TextKey(const Label& label, float scale) {
+  const TextStyle& style = label.style;
+  const Color color = label.color.WithAlpha(1);
+  const Rect box = label.object().rect();
+  // The text comes last, so that no text can pass for another content.
+  return fmt::format("{}|{} {} {} {} {} {} {} {} {} {} {} {} {} {}|{} {} {}|{} {} {} {}|{}|{}", style.font, style.size,
+                     style.minSize, style.outline, style.outlineColor.r, style.outlineColor.g, style.outlineColor.b,
+                     style.outlineColor.a, style.shadow, style.embolden, static_cast<int>(style.align),
+                     static_cast<int>(style.verticalAlign), style.lineSpacing, style.rightToLeft, style.wrap, color.r,
+                     color.g, color.b, box.min.x, box.min.y, box.max.x, box.max.y, scale, label.text);
+}
+
 int Pixels(float length) { return std::clamp(static_cast<int>(std::lround(length)), 1, kLargestTexture); }
 
 }  // namespace
@@ -53,14 +66,7 @@ std::pair<TextureCache::Entry*, bool> TextureCache::TextOf(const Label& label, f
     const Rect box = label.object().rect();
     std::tie(shown.text, shown.style, shown.color, shown.box, shown.scale) =
         std::tie(label.text, label.style, color, box, scale);
-    const TextStyle& style = label.style;
-    // The text comes last, so that no text can pass for another content.
-    shown.key =
-        fmt::format("{}|{} {} {} {} {} {} {} {} {} {} {} {} {} {}|{} {} {}|{} {} {} {}|{}|{}", style.font, style.size,
-                    style.minSize, style.outline, style.outlineColor.r, style.outlineColor.g, style.outlineColor.b,
-                    style.outlineColor.a, style.shadow, style.embolden, static_cast<int>(style.align),
-                    static_cast<int>(style.verticalAlign), style.lineSpacing, style.rightToLeft, style.wrap, color.r,
-                    color.g, color.b, box.min.x, box.min.y, box.max.x, box.max.y, scale, label.text);
+    shown.key = TextKey(label, scale);
   }
   const auto [slot, added] = texts_.try_emplace(shown.key);
   slot->second.usedInFrame = frame_;
@@ -69,9 +75,10 @@ std::pair<TextureCache::Entry*, bool> TextureCache::TextOf(const Label& label, f
 }
 
 bool TextureCache::Holds(const Label& label, float scale) const {
+  // A label not drawn yet may show what another has made already, as a rising amount shows the one made ahead.
   const auto shown = labels_.find(&label);
-  if (shown == labels_.end() || !shown->second.Shows(label, scale)) return false;
-  const auto text = texts_.find(shown->second.key);
+  const bool known = shown != labels_.end() && shown->second.Shows(label, scale);
+  const auto text = texts_.find(known ? shown->second.key : TextKey(label, scale));
   return text != texts_.end() && (!text->second.pendingText.valid() || IsReady(text->second.pendingText));
 }
 
