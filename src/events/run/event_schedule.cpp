@@ -10,8 +10,12 @@ namespace {
 
 constexpr std::string_view kFruitFirstBranch = "fruit";
 
+// A moment that the clock has since gone back past counts, and is stored again, as now: a clock that once ran ahead
+// locks no event for longer than its own wait, nor makes a week longer than seven days.
+std::optional<DateTime> Stored(std::string_view key) { return Saver::GetPastDate(key); }
+
 std::optional<DateTime> StoredPlus(std::string_view key, TimeSpan span) {
-  const std::optional<DateTime> date = Saver::GetOfflineIncomeData(key);
+  const std::optional<DateTime> date = Stored(key);
   return date ? std::optional(*date + span) : std::nullopt;
 }
 
@@ -134,11 +138,11 @@ float EventSchedule::CountTimeToEnd() const {
 float EventSchedule::CountTimeFromOpeningToStart() const {
   const std::optional<DateTime> opening = HasStartTimer() ? NextOpening() : FirstOpening();
   const std::optional<DateTime> skipped = opening ? std::optional(*opening - Skipped()) : std::nullopt;
-  return std::max(0.0f, WholeSeconds(skipped, Saver::GetOfflineIncomeData(keys_.firstEntry)));
+  return std::max(0.0f, WholeSeconds(skipped, Stored(keys_.firstEntry)));
 }
 
 float EventSchedule::CountTimeFromStartToNow() const {
-  return WholeSeconds(Saver::GetOfflineIncomeData(keys_.firstEntry), DateTime::Now()) / 60;
+  return WholeSeconds(Stored(keys_.firstEntry), DateTime::Now()) / 60;
 }
 
 }  // namespace pg::CommonEventLogic
