@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/log.h"
+#include "frame/localization/languages.h"
 #include "platform/platform.h"
 
 namespace pg::Saver {
@@ -19,6 +23,16 @@ std::optional<double> ParseStoredDouble(std::string text) {
   if (text.empty()) return 0;
   std::ranges::replace(text, ',', '.');
   return ParseInvariantNumber(text);
+}
+
+/// The device wrote the day in its culture of the time, which may have been another. The cultures of the game's
+/// languages are the likeliest after the present one.
+std::optional<DateTime> ReadDay(std::string_view text) {
+  std::vector<std::string_view> likely{CurrentCulture().name()};
+  for (const Language& language : kLanguages) likely.push_back(language.culture);
+  if (auto day = FindLongDate(text, likely)) return day;
+  // A day that this culture once wrote and a newer ICU writes otherwise.
+  return CurrentCulture().ParseLongDate(text);
 }
 
 }  // namespace
@@ -90,12 +104,18 @@ void SetTheLastDailyQuestData(std::string_view key, DateTime date) {
 }
 
 std::optional<DateTime> GetTheLastDailyQuestData(std::string_view key) {
-  std::optional<DateTime> day = HasKey(key) ? CurrentCulture().ParseLongDate(GetString(key)) : std::nullopt;
-  if (day && MoveBackToNow(*day)) {
-    day = day->Date();
-    SetTheLastDailyQuestData(key, *day);
+  const std::string text = GetString(key);
+  if (text.empty()) return std::nullopt;
+  std::optional<DateTime> day = ReadDay(text);
+  if (!day) {
+    // Whatever the day was, taking it for today pays nothing twice; at worst a day's rewards come a day late.
+    Log(fmt::format("No culture reads the day \"{}\" of {}; it counts as today", text, key));
+    day = DateTime::Now();
   }
-  return day;
+  if (MoveBackToNow(*day)) day = day->Date();
+  // Once read, the day is written as this device writes it, so the search is made once.
+  if (CurrentCulture().FormatLongDate(*day) != text) SetTheLastDailyQuestData(key, *day);
+  return day->Date();
 }
 
 }  // namespace pg::Saver

@@ -50,8 +50,10 @@ std::optional<DateTime> GetOfflineIncomeData(std::string_view key);
 /// the spans that pay for time away, read the instant as it is.
 std::optional<DateTime> GetPastDate(std::string_view key);
 
-/// A day, as the device's culture writes it; read back at midnight. A day after today, because the clock has been
-/// put back since, is stored and read as today, so that nothing waits for a day to come twice.
+/// A day, as the device's culture writes it; read back at midnight, whichever culture wrote it, and then stored again
+/// as this device writes it. A day after today, because the clock has been put back since, is stored and read as
+/// today, so that nothing waits for a day to come twice; so is a day that no culture reads, so that nothing is paid
+/// twice. An empty text is no day.
 void SetTheLastDailyQuestData(std::string_view key, DateTime date);
 std::optional<DateTime> GetTheLastDailyQuestData(std::string_view key);
 

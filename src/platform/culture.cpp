@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <unordered_set>
 
 namespace pg {
 namespace {
@@ -52,6 +53,25 @@ std::unique_ptr<icu::DateFormat> LongDateFormat(const std::string& tag) {
   std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateInstance(icu::DateFormat::kFull, LocaleOf(tag)));
   format->setTimeZone(*icu::TimeZone::getGMT());
   return format;
+}
+
+std::string FormatDay(const icu::DateFormat& format, DateTime date) {
+  icu::UnicodeString text;
+  return Utf8(format.format(static_cast<UDate>(date.Date().UnixSeconds()) * 1000, text));
+}
+
+std::optional<DateTime> ParseDay(const icu::DateFormat& format, std::string_view text) {
+  const auto source = icu::UnicodeString::fromUTF8(text);
+  icu::ParsePosition position;
+  const UDate milliseconds = format.parse(source, position);
+  if (position.getIndex() == 0 || position.getIndex() != source.length()) return std::nullopt;
+  return DateTime(DateTime::FromUnixSeconds(milliseconds / 1000).AddHours(12).Date().Ticks(), DateTime::Kind::Local);
+}
+
+std::optional<DateTime> ParseExactDay(const std::string& tag, std::string_view text) {
+  const auto format = LongDateFormat(tag);
+  const auto day = ParseDay(*format, text);
+  return day && FormatDay(*format, *day) == text ? day : std::nullopt;
 }
 
 template <class Number>
@@ -143,17 +163,10 @@ std::optional<double> Culture::ParseNumber(std::string_view text) const {
   return ParseInvariantNumber(plain);
 }
 
-std::string Culture::FormatLongDate(DateTime date) const {
-  icu::UnicodeString text;
-  return Utf8(LongDateFormat(name_)->format(date.Date().UnixSeconds() * 1000, text));
-}
+std::string Culture::FormatLongDate(DateTime date) const { return FormatDay(*LongDateFormat(name_), date); }
 
 std::optional<DateTime> Culture::ParseLongDate(std::string_view text) const {
-  const auto source = icu::UnicodeString::fromUTF8(text);
-  icu::ParsePosition position;
-  const UDate milliseconds = LongDateFormat(name_)->parse(source, position);
-  if (position.getIndex() == 0 || position.getIndex() != source.length()) return std::nullopt;
-  return DateTime(DateTime::FromUnixSeconds(milliseconds / 1000).AddHours(12).Date().Ticks(), DateTime::Kind::Local);
+  return ParseDay(*LongDateFormat(name_), text);
 }
 
 std::string Culture::ToUpper(std::string_view text) const {
@@ -162,6 +175,25 @@ std::string Culture::ToUpper(std::string_view text) const {
 
 std::string Culture::ToLower(std::string_view text) const {
   return Utf8(icu::UnicodeString::fromUTF8(text).toLower(LocaleOf(name_)));
+}
+
+std::optional<DateTime> FindLongDate(std::string_view text, std::span<const std::string_view> likely) {
+  std::unordered_set<std::string> tried;
+  const auto tryCulture = [&](std::string tag) {
+    return tried.insert(tag).second ? ParseExactDay(tag, text) : std::nullopt;
+  };
+  for (const std::string_view tag : likely) {
+    if (auto day = tryCulture(std::string(tag))) return day;
+  }
+  int32_t count = 0;
+  const icu::Locale* known = icu::Locale::getAvailableLocales(count);
+  for (const icu::Locale& locale : std::span(known, count)) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::string tag = locale.toLanguageTag<std::string>(status);
+    if (U_FAILURE(status)) continue;
+    if (auto day = tryCulture(std::move(tag))) return day;
+  }
+  return std::nullopt;
 }
 
 std::optional<double> ParseInvariantNumber(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,7 @@ class Culture {
 
   /// Weekday, day, month name and year.
   std::string FormatLongDate(DateTime date) const;
+  /// As leniently as this culture's rules allow.
   std::optional<DateTime> ParseLongDate(std::string_view text) const;
 
   std::string ToUpper(std::string_view text) const;
@@ -37,6 +39,11 @@ class Culture {
   char decimalSeparator_ = '.';
   std::string groupSeparator_;
 };
+
+/// The day of a long date that some culture wrote: one of `likely` (in that order), or else any that the device
+/// knows. Only a culture that writes the day back exactly as given counts, so that a lenient reading cannot take the
+/// text for another day.
+std::optional<DateTime> FindLongDate(std::string_view text, std::span<const std::string_view> likely);
 
 /// A finite number with "." as its point and an optional sign and exponent, whatever the culture.
 std::optional<double> ParseInvariantNumber(std::string_view text);

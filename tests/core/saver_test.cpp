@@ -19,6 +19,9 @@ TEST_F(SaverTest, DoublesAreWrittenInTheCultureAndReadBackUnderAnyOther) {
       {"de-DE", 12.5, "12,5"},
       {"ar", -12.5, "-12.5"},
       {"sv-SE", -1234.5, "-1234,5"},
+      // Cultures whose own digits, minus sign or decimal mark differ still store Latin digits, "-" and "." or ",".
+      {"fa-IR", -12.5, "-12.5"},
+      {"he-IL", -3.5e-7, "-3.5E-07"},
       {"en-US", 0.1, "0.1"},
       {"en-US", 0.1 + 0.2, "0.30000000000000004"},
       {"en-US", 1e14, "100000000000000"},
@@ -43,7 +46,6 @@ TEST_F(SaverTest, ABadValueCountsAsMissing) {
     Saver::SetString("key", text);
     EXPECT_EQ(Saver::GetDouble("key", 5.5), 5.5) << text;
     EXPECT_FALSE(Saver::GetOfflineIncomeData("key")) << text;
-    EXPECT_FALSE(Saver::GetTheLastDailyQuestData("key")) << text;
   }
   Saver::SetString("key", "4611686018427387903");
   EXPECT_FALSE(Saver::GetOfflineIncomeData("key"));
@@ -69,17 +71,54 @@ TEST_F(SaverTest, AnInstantSurvivesAChangeOfTimeZone) {
   EXPECT_TRUE(Saver::GetOfflineIncomeData("never")->IsMin());
 }
 
-TEST_F(SaverTest, ADayIsWrittenAsTheCultureWritesIt) {
+TEST_F(SaverTest, ADayIsWrittenAsTheCultureWritesItAndReadUnderAnyOther) {
+  // The game's languages, cultures of other regions and scripts that only the device knows, and one that nobody does.
   const std::pair<const char*, const char*> cases[] = {
-      {"en-US", "Saturday, March 14, 2026"}, {"de-DE", "Samstag, 14. März 2026"}, {"ar", "السبت، 14 مارس 2026"}};
-  for (const auto& [culture, text] : cases) {
-    Restart(culture);
-    Saver::SetTheLastDailyQuestData("day", DateTime(2026, 3, 14, 23, 59));
-    EXPECT_EQ(Saver::GetString("day"), text);
-    EXPECT_EQ(Saver::GetTheLastDailyQuestData("day"), DateTime(2026, 3, 14));
-    Restart("ja-JP");
-    EXPECT_FALSE(Saver::GetTheLastDailyQuestData("day"));
+      {"en-US", "Friday, March 14, 2031"},
+      {"tr-TR", "14 Mart 2031 Cuma"},
+      {"de-DE", "Freitag, 14. März 2031"},
+      {"ar-EG", "الجمعة، 14 مارس 2031"},
+      {"ar-SA", nullptr},
+      {"ja-JP", "2031年3月14日金曜日"},
+      {"ru-RU", nullptr},
+      {"th-TH", nullptr},
+      {"ko-KR", nullptr},
+      {"en-GB", nullptr},
+      {"pt-BR", nullptr},
+      {"fa-IR", nullptr},
+      {"he-IL", nullptr},
+      {"zh-TW", nullptr},
+      {"xx-YY", nullptr},
+  };
+  const DateTime day(2031, 3, 14);
+  clock->Set(DateTime(2031, 3, 20, 9, 0));
+  for (const auto& [writer, text] : cases) {
+    Restart(writer);
+    Saver::SetTheLastDailyQuestData("day", DateTime(2031, 3, 14, 23, 59));
+    const std::string written = Saver::GetString("day");
+    if (text) {
+      EXPECT_EQ(written, text);
+    }
+    for (const auto& [reader, unused] : cases) {
+      Restart(reader);
+      Saver::SetString("day", written);
+      EXPECT_EQ(Saver::GetTheLastDailyQuestData("day"), day) << written << " read under " << reader;
+      // Written again as this device writes it, so that the next reading needs no search.
+      EXPECT_EQ(Saver::GetString("day"), CurrentCulture().FormatLongDate(day)) << reader;
+    }
   }
+}
+
+TEST_F(SaverTest, ADayThatNoCultureReadsIsTodaySoThatNothingIsPaidTwice) {
+  clock->Set(DateTime(2031, 3, 14, 9, 0));
+  for (const char* text : {"abc", "Friday, March 14", "Freitag, 14. März 2031 und mehr", "14.03.2031"}) {
+    Saver::SetString("day", text);
+    EXPECT_EQ(Saver::GetTheLastDailyQuestData("day"), DateTime(2031, 3, 14)) << text;
+    EXPECT_EQ(Saver::GetString("day"), "Friday, March 14, 2031");
+  }
+  Saver::SetString("day", "");
+  EXPECT_FALSE(Saver::GetTheLastDailyQuestData("day")) << "no day yet";
+  EXPECT_FALSE(Saver::GetTheLastDailyQuestData("missing"));
 }
 
 TEST_F(SaverTest, AMomentAheadOfAClockPutBackCountsAsNowFromThenOn) {

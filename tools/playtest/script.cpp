@@ -189,6 +189,7 @@ class Interpreter {
        [this](auto& a) { SetUpEventBoard(session_, EventNamed(a[0]), ParseSlots(a[1]), ParseSlots(a[2])); }},
       {"get KEY", [this](auto& a) { output_ << a[0] << '=' << ToText(Stored(a[0]).value_or("")) << std::endl; }},
       {"clock TIME", [this](auto& a) { MoveClock(a[0]); }},
+      {"culture NAME", [this](auto& a) { session_.options().platform.culture = a[0]; }},
       {"network on", [this](auto&) { session_.outside().reachable = true; }},
       {"network off", [this](auto&) { session_.outside().reachable = false; }},
       {"ads on", [this](auto&) { session_.outside().ads.failing = false; }},
