@@ -1,4 +1,5 @@
 #include "services/ads/ad_system.h"
+#include "services/ads/house_ads.h"
 #include "services/services_fixture.h"
 
 // The font libraries lock their own threads in a way that the thread sanitizer cannot see.
@@ -180,6 +181,34 @@ TEST_F(Ads, BannerComesWithTheNextMaintenanceAfterAFailureAndReportsTaps) {
   outside.ads.delay = 4;
   Start();
   Run("expect no BannerAd\n until BannerAd 9");
+}
+
+TEST_F(Ads, BannerGivesWayToEveryFullScreenAdAndComesBackOnlyIfStillWanted) {
+  enum class Meanwhile { Nothing, AdsSwitchedOff, BannerHidden };
+  for (const bool video : {true, false}) {
+    for (const Meanwhile meanwhile : {Meanwhile::Nothing, Meanwhile::AdsSwitchedOff, Meanwhile::BannerHidden}) {
+      SCOPED_TRACE(fmt::format("video {}, meanwhile {}", video, static_cast<int>(meanwhile)));
+      ForgetEverything();
+      StartAtLevel(8);
+      Run("wait 181\n expect BannerAd");
+      if (video) {
+        Run("tap videoBtn\n expect RewardedAd");
+      } else {
+        ads().ShowInterstitialAds();
+        Run("expect InterstitialAd");
+      }
+      Run("wait 1\n expect no BannerAd");
+      if (meanwhile == Meanwhile::AdsSwitchedOff) ads().SaveAdsStatus(true);
+      if (meanwhile == Meanwhile::BannerHidden) ads().HideBanner();
+
+      Run("back\n wait 0.2\n expect no RewardedAd\n expect no InterstitialAd");
+      EXPECT_EQ(session.Find("BannerAd") != nullptr, meanwhile == Meanwhile::Nothing);
+      EXPECT_EQ(Engine::Get().bannerStrip, meanwhile == Meanwhile::AdsSwitchedOff ? 0 : HouseAds::kBannerHeight);
+      if (meanwhile != Meanwhile::BannerHidden) continue;
+      ads().ShowBanner();
+      Run("expect BannerAd");
+    }
+  }
 }
 
 TEST_F(Ads, SwitchingAdsOffRemovesTheBannerAtOnceAndLeavesOnlyRewardedVideos) {

@@ -28,7 +28,7 @@ class AdCards {
  public:
   virtual ~AdCards() = default;
 
-  /// False while another card fills the screen.
+  /// False while another card fills the screen. A card covers the banner as well, which comes back when it closes.
   virtual bool ShowFullScreen(AdKind kind, std::function<void(bool watchedOut)> closed) = 0;
   /// Makes room for a banner, or gives it back.
   virtual void ReserveBannerStrip(bool reserved) = 0;

@@ -127,17 +127,26 @@ bool HouseAds::ShowFullScreen(AdKind kind, std::function<void(bool)> closed) {
 }
 
 bool HouseAds::ShowCard(AdKind kind, int advert, std::function<void(bool)> closed) {
-  if (card_ && !card_->doomed()) return false;
+  if (CardShown()) return false;
   const bool isVideo = kind == AdKind::Rewarded;
   card_ = object().AddChild(isVideo ? "RewardedAd" : "InterstitialAd");
-  card_->Add<FullScreenCard>(kAdverts[advert], isVideo, std::move(closed));
+  card_->Add<FullScreenCard>(kAdverts[advert], isVideo, [this, closed = std::move(closed)](bool watchedOut) {
+    ShowStripUnlessCovered();
+    if (closed) closed(watchedOut);
+  });
+  ShowStripUnlessCovered();
   return true;
 }
 
 void HouseAds::ReserveBannerStrip(bool reserved) {
   Engine::Get().bannerStrip = reserved ? kBannerHeight : 0;
-  strip_.SetActive(reserved);
+  stripReserved_ = reserved;
+  ShowStripUnlessCovered();
 }
+
+// A card fills the whole screen, so the banner goes while it is up: one advert at a time. The strip keeps its room,
+// so that the game does not shift beneath the card.
+void HouseAds::ShowStripUnlessCovered() { strip_.SetActive(stripReserved_ && !CardShown()); }
 
 void HouseAds::ShowBanner(std::function<void()> tapped) {
   bannerTapped_ = std::move(tapped);

@@ -20,6 +20,8 @@ class HouseAds : public Component, public AdCards {
 
  private:
   bool ShowCard(AdKind kind, int advert, std::function<void(bool)> closed);
+  bool CardShown() const { return card_ && !card_->doomed(); }
+  void ShowStripUnlessCovered();
   void BuildBanner();
   void OpenBanner();
 
@@ -29,6 +31,7 @@ class HouseAds : public Component, public AdCards {
   std::function<void()> bannerTapped_;
   int bannerAdvert_ = -1;
   int cardAdvert_ = 0;
+  bool stripReserved_ = false;
 };
 
 }  // namespace pg
