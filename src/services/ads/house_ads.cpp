@@ -140,13 +140,12 @@ bool HouseAds::ShowCard(AdKind kind, int advert, std::function<void(bool)> close
 
 void HouseAds::ReserveBannerStrip(bool reserved) {
   Engine::Get().bannerStrip = reserved ? kBannerHeight : 0;
-  stripReserved_ = reserved;
   ShowStripUnlessCovered();
 }
 
 // A card fills the whole screen, so the banner goes while it is up: one advert at a time. The strip keeps its room,
 // so that the game does not shift beneath the card.
-void HouseAds::ShowStripUnlessCovered() { strip_.SetActive(stripReserved_ && !CardShown()); }
+void HouseAds::ShowStripUnlessCovered() { strip_.SetActive(Engine::Get().bannerStrip > 0 && !CardShown()); }
 
 void HouseAds::ShowBanner(std::function<void()> tapped) {
   bannerTapped_ = std::move(tapped);

@@ -31,7 +31,6 @@ class HouseAds : public Component, public AdCards {
   std::function<void()> bannerTapped_;
   int bannerAdvert_ = -1;
   int cardAdvert_ = 0;
-  bool stripReserved_ = false;
 };
 
 }  // namespace pg
