@@ -61,6 +61,22 @@ TEST_F(WindowTest, ATutorialStepHoldsTheBackKey) {
   EXPECT_EQ(Open(), "A");
 }
 
+TEST_F(WindowTest, AHandKeepsStillBeneathAWindowAndMovesWithinOne) {
+  const ui::Window window = Add("A");
+  ui::Hand& beneath = ui::AddHand(scene.hud).Tap(Vec2{540, 1500});
+  ui::Hand& within = ui::AddHand(window.panel).Tap(Vec2{540, 900});
+  const auto moves = [this](const ui::Hand& hand) {
+    const Vec2 before = hand.object().Find("glove")->position;
+    for (int frame = 0; frame < 20; ++frame) engine->Step();
+    return hand.object().Find("glove")->position != before;
+  };
+  window.root.Show();
+  EXPECT_FALSE(moves(beneath));
+  EXPECT_TRUE(moves(within));
+  window.root.Hide();
+  EXPECT_TRUE(moves(beneath));
+}
+
 TEST_F(WindowTest, OpensWhileTheGameStandsStillAndCoversWhatIsBeneath) {
   Object& button = ui::TextButton(scene.hud, "button", "", {0, 800}).object();
   const ui::Window window = Add("A");

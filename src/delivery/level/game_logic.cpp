@@ -28,8 +28,6 @@ GameLogic::GameLogic(ScoreSystem& score, Object& hud, Object& windows)
       failTimerWindow_(ui::AddWindow<FailDeliveryTimerWindow>(windows, "TimeUpWindow", *this).object()),
       pauseWindow_(ui::AddWindow<DeliverySettingsController>(windows, "PauseWindow", *this).object()),
       levelTime_(CurrentLevel().levelTimer) {
-  ui::IconButton(hud, "pauseBtn", "delivery/pause", {466, -892}, 124)
-      .clicked.Connect(this, &GameLogic::ShowPauseWindow);
   ShowTime();
 }
 

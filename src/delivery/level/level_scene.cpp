@@ -14,6 +14,7 @@ namespace {
 
 constexpr Vec2 kBinPosition{452, 508};
 constexpr float kBinScale = 0.84f;
+constexpr Vec2 kPauseButtonPosition{466, -892};
 
 void DestroyInstancesAfterFinishingGame(const LevelScene& level) {
   level.palettes.DeleteItemInstances();
@@ -57,6 +58,10 @@ LevelScene BuildLevelScene(Object& scene) {
   level.logic.stopped.Connect(&scripts, [level] { DestroyInstancesAfterFinishingGame(level); });
   skeleton.manager.tutorialOnScreen = [&tutorialParent] { return CheckActiveTutorials(tutorialParent); };
   skeleton.manager.sceneBack = [&logic = level.logic] { logic.ShowPauseWindow(); };
+  // The back key on screen, for a player who has none; so it pauses only where the key would, and not while a tutorial
+  // step waits for the player.
+  ui::IconButton(skeleton.hud, "pauseBtn", "delivery/pause", kPauseButtonPosition, 124)
+      .clicked.Connect(&scripts, [&manager = skeleton.manager] { manager.Back(); });
   return level;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "frame/kit/pictures.h"
 #include "frame/kit/text.h"
+#include "frame/kit/window.h"
 
 namespace pg::ui {
 
@@ -72,6 +73,9 @@ void Hand::OnEnable() {
 }
 
 void Hand::Update() {
+  // Beneath a window it keeps still, as the scene does, rather than draw the eye to what cannot be touched now.
+  const Object* window = TopmostWindow(SceneOf(object()));
+  if (window && DrawOrderOf(*window) > DrawOrderOf(object())) return;
   seconds_ += Time::realDelta();
   Pose();
 }

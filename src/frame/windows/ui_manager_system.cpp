@@ -26,7 +26,7 @@ bool UIManagerSystem::OpenMarketWindowWhenNotEnoughMoney(int hardPrice) {
   return true;
 }
 
-bool UIManagerSystem::OnBack() {
+bool UIManagerSystem::Back() {
   if (CheckActiveTutorials() || CheckIfAnyOfWindowIsActive()) return false;
   if (sceneBack) {
     sceneBack();

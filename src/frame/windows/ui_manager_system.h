@@ -19,6 +19,10 @@ class UIManagerSystem : public Singleton<UIManagerSystem> {
   bool CheckActiveTutorials() const { return tutorialOnScreen && tutorialOnScreen(); }
   /// Opens the crystal shop and answers true when the player has fewer crystals than the price.
   bool OpenMarketWindowWhenNotEnoughMoney(int hardPrice);
+  /// What the back key does when no window takes it: nothing while a tutorial step or a window is on screen, and
+  /// `sceneBack` otherwise. A button that stands in for the key on screen calls this, so that it does no more than the
+  /// key would. Answers whether it did anything.
+  bool Back();
 
   Object& windowsParent;
   /// The crystal shop.
@@ -37,7 +41,7 @@ class UIManagerSystem : public Singleton<UIManagerSystem> {
   std::function<int()> crystalBalance;
 
  protected:
-  bool OnBack() override;
+  bool OnBack() override { return Back(); }
 };
 
 }  // namespace pg
