@@ -18,6 +18,7 @@
 #include "core/startup/internet_connection_controller.h"
 #include "delivery/data/level_loader.h"
 #include "delivery/windows/success_window.h"
+#include "engine/graphics/typesetting.h"
 #include "events/announce/new_event_window.h"
 #include "frame/asset_loader_system.h"
 #include "frame/kit/clearance.h"
@@ -349,7 +350,9 @@ class Screens : public testing::TestWithParam<std::string> {
   void Measure(const Label& label) {
     const Vec2 box = label.object().size();
     const std::string sample = fmt::format("\"{}\" in {:.0f} x {:.0f}", label.text, box.x, box.y);
-    if (label.text.empty() || !measured.insert(sample).second) return;
+    // Two labels alike in all but their direction are both looked at.
+    const std::string seen = fmt::format("{} {}", sample, label.style.rightToLeft);
+    if (label.text.empty() || !measured.insert(seen).second) return;
 
     const TextMetrics metrics = label.Measure();
     const auto report = [&](std::string_view problem) {
@@ -360,6 +363,8 @@ class Screens : public testing::TestWithParam<std::string> {
     if (label.text.find('{') != label.text.npos) report("a placeholder is left");
     if (metrics.missingGlyphs > 0) report("a glyph is missing");
     if (!metrics.fits) report(fmt::format("too long, fits only at size {}", metrics.fontSize));
+    if (GetParam() == kArabic && HasRightToLeftLetters(label.PlainText()) && !metrics.rightToLeft)
+      report("laid out left to right");
   }
 
   void Shot(const std::string& name) {

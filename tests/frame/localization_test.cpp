@@ -109,6 +109,26 @@ TEST_F(LocalizationTest, ArabicTurnsTextsAroundAndEnglishTurnsThemBack) {
   EXPECT_EQ(left.object().position, start);
 }
 
+// Countdowns and rates are written into their labels as they change, without a key: the direction must come with the
+// label, made before the language changes or after it.
+TEST_F(LocalizationTest, TextsWrittenStraightIntoALabelReadFromTheRightInArabicButNotNumbersOrLatin) {
+  const struct {
+    const char* text;
+    bool rightToLeft;
+  } kCases[] = {{"06 ي 23 س 59 د", true}, {"0.0 / ث", true}, {"12.5K", false}, {"00:59", false}, {"VIP", false}};
+  std::vector<Label*> before;
+  for (const auto& each : kCases) before.push_back(&ui::Text(root(), "before", each.text, {}, {600, 80}));
+  Manager::ChangeLocalization("Arabic");
+  for (std::size_t i = 0; i < std::size(kCases); ++i) {
+    Label& after = ui::Text(root(), "after", "", {}, {600, 80});
+    after.text = kCases[i].text;
+    EXPECT_EQ(before[i]->Measure().rightToLeft, kCases[i].rightToLeft) << kCases[i].text;
+    EXPECT_EQ(after.Measure().rightToLeft, kCases[i].rightToLeft) << kCases[i].text;
+  }
+  Manager::LoadDefault();
+  for (const Label* label : before) EXPECT_FALSE(label->Measure().rightToLeft) << label->text;
+}
+
 TEST_F(LocalizationTest, CasingFollowsTheTextsLanguageAndNotTheDevice) {
   EXPECT_EQ(Manager::UppercaseFirst("hello  WORLD "), "Hello  World ");
   EXPECT_EQ(Manager::UppercaseFirst("ГРИБНАЯ éTÉ"), "Грибная Été");

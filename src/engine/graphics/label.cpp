@@ -155,6 +155,8 @@ class FittedText {
     }
     metrics.fits = !overflows() && metrics.fontSize >= lowest;
     metrics.missingGlyphs = pango_layout_get_unknown_glyphs_count(layout());
+    metrics.rightToLeft =
+        pango_layout_line_get_resolved_direction(pango_layout_get_line_readonly(layout(), 0)) == PANGO_DIRECTION_RTL;
     if (style.align == Align::Center && metrics.lines > 1 && pango_layout_is_wrapped(layout())) EvenOutLines();
   }
 

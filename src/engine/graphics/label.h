@@ -40,6 +40,8 @@ struct TextMetrics {
   int lines = 0;
   int missingGlyphs = 0;
   bool fits = true;
+  /// Whether its lines run from the right, as the layout has them.
+  bool rightToLeft = false;
 };
 
 /// Shows text in `color`, wrapped and shrunk to the object's rectangle; a width or height of 0 sets no limit. The text
