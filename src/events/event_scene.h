@@ -15,9 +15,9 @@ struct EventScene {
   FruitRewindWindow& rewindWindow;
 };
 
-/// The scene's shop button shows `skeleton.manager.marketWindow`. When the run has ended meanwhile (a countdown, or a
-/// return to the game, may end it while the switch to the scene is under way), nothing is built and no run begins: the
-/// switch goes on to the events list, as the time-over window would.
+/// The scene's shop button shows `skeleton.manager.marketWindow`. When the event cannot be entered any more by the time
+/// its scene is built, nothing is built and no run begins: the switch goes on to the events list. A run whose week ran
+/// out during the switch goes on into the scene, which shows it end.
 std::optional<EventScene> BuildEventScene(Object& scene, EventKind kind);
 
 }  // namespace pg::CommonEventLogic

@@ -6,8 +6,9 @@ namespace {
 using SceneSwitchTest = EventFixture;
 
 // The play button is pressed a moment before the week ends, and the end comes while the scene loads: either the list's
-// countdown reaches it, or the game returns from the background after it.
-TEST_F(SceneSwitchTest, AWeekThatEndsWhileItsSceneLoadsEndsOneRunAndBeginsTheNextWaitOnce) {
+// countdown reaches it, or the game returns from the background after it. The list that is being left ends nothing; the
+// run ends in the event's scene, where the player sees it end.
+TEST_F(SceneSwitchTest, AWeekThatEndsWhileItsSceneLoadsEndsOneRunInTheSceneAndBeginsTheNextWaitOnce) {
   enum class End { Countdown, Return };
   for (const EventKind each : kEventCycle) {
     for (const End end : {End::Countdown, End::Return}) {
@@ -20,20 +21,37 @@ TEST_F(SceneSwitchTest, AWeekThatEndsWhileItsSceneLoadsEndsOneRunAndBeginsTheNex
                                   DateTime::Now() - TimeSpan::FromDays(7) + TimeSpan::FromSeconds(1.5));
       Run("resume\n wait 0.5\n tap playBtn");
       if (end == End::Return) Run("pause\n clock +1m\n resume");
-      Run("wait 6");
+      EXPECT_TRUE(event().schedule.running());
+      Run(fmt::format("until tappable FinishEventByTimeWindow/okBtn\n expect scene {}", rules().scene));
 
       EXPECT_EQ(event().schedule.eventCount(), 1);
       EXPECT_EQ(Reports("MERGE_EV_START").size(), 1);
+      EXPECT_EQ(Reports("MERGE_EV_FINISH").size(), 1);
       EXPECT_TRUE(event().schedule.finished());
       const ScheduleKeys& next = RulesOf(Following(each)).schedule;
       EXPECT_EQ(Saver::GetOfflineIncomeData(next.startTimer), Saver::GetOfflineIncomeData(keys.finishDate));
-      // The end that the player could not see in the list is shown in the scene.
-      if (end == End::Countdown) {
-        Run(fmt::format("expect scene {}\n expect FinishEventByTimeWindow", rules().scene));
-      } else {
-        Run("expect scene EventsScene\n expect no FinishEventByTimeWindow");
-      }
     }
+  }
+}
+
+// The week ends while the event's scene is left for the garden, and the game returns from the background before the
+// switch is over: the scene that is being left ends nothing, and the run ends in the events list, when it is opened.
+TEST_F(SceneSwitchTest, AWeekThatEndsAsItsSceneIsLeftEndsInTheEventsList) {
+  for (const EventKind each : kEventCycle) {
+    SCOPED_TRACE(RulesOf(each).name);
+    Begin({.kind = each});
+    Run("pause");
+    Saver::SetOfflineIncomeData(rules().schedule.firstEntry,
+                                DateTime::Now() - TimeSpan::FromDays(7) + TimeSpan::FromSeconds(1.5));
+    Run("resume\n wait 0.5\n tap backBtn\n pause\n clock +1m\n delete offlineIncome\n resume\n"
+        "until tappable eventsBtn");
+    EXPECT_TRUE(event().schedule.running());
+    EXPECT_THAT(Reports("MERGE_EV_FINISH"), testing::IsEmpty());
+
+    Run("tap eventsBtn\n until tappable FinishEventByTimeWindow/okBtn\n expect scene EventsScene");
+    EXPECT_TRUE(event().schedule.finished());
+    EXPECT_EQ(Reports("MERGE_EV_FINISH").size(), 1);
+    EXPECT_TRUE(Saver::GetOfflineIncomeData(RulesOf(Following(each)).schedule.startTimer));
   }
 }
 

@@ -41,6 +41,12 @@ FinishEventWindow::FinishEventWindow(Reason reason)
 
 void FinishEventWindow::Open(Event& event) {
   if (!event.schedule.running()) return;
+  // A run ends only where the player sees it end. Behind the canvas the scene may be the one that is left, and then it
+  // is gone before the window could be seen; the events list or the event scene that comes next finds the run over.
+  if (LoadSceneSystem::LoadingScreenShows()) {
+    StartLastingRoutine(OpenInSight(event));
+    return;
+  }
   const int level = event.topLevel();
   window_.title->text = Localized(event.rules.texts.name);
   nextEventText_->text = Localized(event.rules.texts.nextEvent);
@@ -49,6 +55,11 @@ void FinishEventWindow::Open(Event& event) {
   countdown_->Start(kSecondsToNextEvent);
   object().Show();
   event.FinishEvent();
+}
+
+Routine FinishEventWindow::OpenInSight(Event& event) {
+  while (LoadSceneSystem::LoadingScreenShows()) co_await NextFrame{};
+  Open(event);
 }
 
 FinishEventByTimeController::FinishEventByTimeController(Object& windows)

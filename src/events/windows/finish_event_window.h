@@ -13,10 +13,13 @@ class FinishEventWindow : public Component {
 
   explicit FinishEventWindow(Reason reason);
 
-  /// Shows the window and finishes the event. Does nothing unless the event is running.
+  /// Shows the window and finishes the event. Does nothing unless the event is running. During a scene switch both
+  /// wait until the canvas lifts, and come to nothing if the scene goes with it.
   void Open(Event& event);
 
  private:
+  Routine OpenInSight(Event& event);
+
   ui::Window window_;
   ItemShowcase showcase_;
   Label* crystalIncomeText_ = nullptr;
