@@ -135,13 +135,20 @@ TEST_F(EventEconomyTest, PotsEarnAtHalfRateInTheGardenButNotInTheBackgroundOrBac
 TEST_F(EventEconomyTest, QuickTapsSwellTheIncomeLineUntilTheyStop) {
   Begin({.pots = {5}, .topLevel = 5});
   const auto shown = [&] { return std::stod(session->TextOf("perSecond")); };
+  const auto line = [&]() -> const Label& { return *session->Find("perSecond")->Get<Label>(); };
+  // The letters' thickening, as a share of the height that the line is drawn at.
+  const auto thickening = [&] { return line().style.embolden / line().style.size; };
+  const float resting = thickening();
   const double payout = table().performance[4], plain = payout / table().frequency[4];
   Run("tap pots/0\n tap pots/0");
   EXPECT_NEAR(shown(), plain + 0.3 * payout, 0.1);
   for (int i = 0; i < 6; ++i) Run("fingers 2\n tap pots/0");
   EXPECT_NEAR(shown(), plain + 1.2 * payout, 0.1);
+  EXPECT_GT(line().style.size * line().object().scale.x, TapStreak::kNormFont);
+  EXPECT_FLOAT_EQ(thickening(), resting) << "the swollen line is drawn as thickly as the resting one";
   Run("wait 0.8");
   EXPECT_NEAR(shown(), plain, 0.1);
+  EXPECT_FLOAT_EQ(line().style.size * line().object().scale.x, TapStreak::kNormFont);
 }
 
 TEST_F(EventEconomyTest, TheBotPlaysEachEventFromItsTutorial) {

@@ -62,19 +62,24 @@ void CurrencyController::Fly(Vec2 from, int pieces) {
 
 void CurrencyController::ListenClick(double income) {
   ShowIncomePerSecond(streak_.Tap(income, perSecondText_->color));
-  perSecondText_->style.size = streak_.font();
+  ScaleIncomeLine();
 }
 
 void CurrencyController::Update() {
   if (!streak_.Rest()) return;
   ShowIncomePerSecond(0);
   perSecondText_->color = kNormColor;
-  perSecondText_->style.size = TapStreak::kNormFont;
+  ScaleIncomeLine();
 }
 
 void CurrencyController::ShowIncomePerSecond(double incomeFromClick) {
   const std::string amount = BigSumFormatter::FormatEveryThirdPower(incomePerSecond() + incomeFromClick);
-  perSecondText_->text = Localized("income_per_sec", {amount});
+  ui::SetKey(*perSecondText_, "income_per_sec", {amount});
+}
+
+// The label's own size, and the thickening of its letters that goes with it, belong to the language's font settings.
+void CurrencyController::ScaleIncomeLine() {
+  perSecondText_->object().scale = Vec2::All(streak_.font() / TapStreak::kNormFont);
 }
 
 }  // namespace pg::CommonEventLogic

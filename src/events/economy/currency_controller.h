@@ -37,6 +37,7 @@ class CurrencyController : public Component {
  private:
   void Save() const;
   void ShowIncomePerSecond(double incomeFromClick);
+  void ScaleIncomeLine();
   void Fly(Vec2 from, int pieces);
 
   Event& event_;
