@@ -35,9 +35,12 @@ float WholeSeconds(std::optional<DateTime> from, std::optional<DateTime> to) {
 }  // namespace
 
 bool EventSchedule::CheckOpeningEvent() {
+  const bool first = !keys_.firstLaunch.empty() && ComesFirst();
+  if (first && !HasFirstLaunch()) Saver::SetOfflineIncomeData(keys_.firstLaunch, DateTime::Now());
+  // A run that has begun is open for its week, even while a clock put back reads a moment before its opening.
+  if (running()) return WithinWeek();
   if (keys_.firstLaunch.empty()) return ReopenTest();
-  if (!ComesFirst()) return StartTimerTest();
-  if (!HasFirstLaunch()) Saver::SetOfflineIncomeData(keys_.firstLaunch, DateTime::Now());
+  if (!first) return StartTimerTest();
   // Only the fruit event goes by its first launch for good.
   return rules_.kind == EventKind::Fruit || !HasStartTimer() ? FirstLaunchTest() : StartTimerTest();
 }
@@ -57,19 +60,18 @@ bool EventSchedule::ComesFirst() const {
 
 bool EventSchedule::FirstLaunchTest() const {
   if (!WaitIsOver(*FirstOpening() - Skipped(), kHoursToOpenEvent)) return false;
-  return (!running() && !finished()) || ReopenTest();
+  return !finished() || ReopenTest();
 }
 
 // Skipped days do not count here. They still shorten the countdowns, which open the event by themselves.
 bool EventSchedule::StartTimerTest() const {
   const std::optional<DateTime> opening = NextOpening();
   if (!opening) Log("fruit event is not finished");
-  return opening && WaitIsOver(*opening, kHoursToOpenNextEvent) && (!running() || WithinWeek());
+  return opening && WaitIsOver(*opening, kHoursToOpenNextEvent);
 }
 
 // An event that has never been played is likewise opened by its countdowns alone.
 bool EventSchedule::ReopenTest() const {
-  if (running()) return WithinWeek();
   const std::optional<DateTime> opening = NextOpening();
   if (!finished() || !opening) return false;
   const DateTime nextDateSkip = *opening - Skipped();

@@ -15,7 +15,8 @@ class EventSchedule {
 
   explicit EventSchedule(const EventRules& rules) : rules_(rules), keys_(rules.schedule) {}
 
-  /// Whether the event is open. The first call for a player's first event notes the first launch.
+  /// Whether the event is open: a run that has begun is, for its week, and otherwise the event's own test says. The
+  /// first call for a player's first event notes the first launch.
   bool CheckOpeningEvent();
   /// Whether its scene may be entered now: the run goes on (a week that is over ends in the scene), or a new one may
   /// begin because the test above says so or because the countdown to the opening is over.
