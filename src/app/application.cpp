@@ -24,6 +24,8 @@ Application::~Application() {
 
 void Application::Step(float seconds) {
   engine_->Step(seconds);
+  // Beneath a full-screen card the game is in the background, where reminders show when they fall due.
+  if (engine_->away()) platform_.services().notifications->DeliverDue();
   platform_.EndFrame();
 }
 

@@ -45,6 +45,7 @@ Engine::~Engine() {
 
 void Engine::Step(float seconds) {
   if (paused_) return;
+  TellTheGame();
   Time::State& time = Time::state_;
   ++time.frame;
   time.realDelta = seconds;
@@ -59,7 +60,9 @@ void Engine::Step(float seconds) {
   if (std::exchange(cancelFingers_, false)) input_.CancelFingers();
   input_.Dispatch();
   stage_.StartPending();
+  TellTheGame();  // A tap may have opened or closed an overlay; the game is told before it runs.
   stage_.UpdateAll();
+  TellTheGame();
   if (!suspended()) scheduler_.ResumeDue();
   if (!suspended()) tweens_.Advance();
   stage_.StartPending();  // Nothing is drawn before it has started.
@@ -73,17 +76,28 @@ void Engine::Run(double seconds) {
 }
 
 void Engine::SetFocused(bool focused) {
-  if (std::exchange(focused_, focused) == focused) return;
-  stage_.SendFocus(focused);
-  if (!focused) input_.CancelFingers();
+  focused_ = focused;
+  TellTheGame();
 }
 
 void Engine::SetPaused(bool paused) {
   if (std::exchange(paused_, paused) == paused) return;
-  if (paused) SetFocused(false);
+  if (!paused) focused_ = true;
   mixer_.SetPaused(paused);
-  stage_.SendPause(paused);
-  if (!paused) SetFocused(true);
+  TellTheGame();
+}
+
+// The game is away while the application is paused or an overlay holds it, however the two overlap, and is told so
+// once each way. Going away takes the focus first; coming back gives it back last.
+void Engine::TellTheGame() {
+  const bool away = paused_ || suspended();
+  const bool focused = focused_ && !away;
+  if (!focused && std::exchange(gameFocused_, false)) {
+    stage_.SendFocus(false);
+    input_.CancelFingers();
+  }
+  if (std::exchange(gameAway_, away) != away) stage_.SendPause(away);
+  if (focused && !std::exchange(gameFocused_, true)) stage_.SendFocus(true);
 }
 
 void Engine::SuspendBeneath(Object& overlay) {

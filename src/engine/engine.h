@@ -53,6 +53,7 @@ class Engine {
   /// As many frames as make up `seconds`.
   void Run(double seconds);
 
+  /// The window's focus. The game has it only while it is here: not paused, and not held beneath an overlay.
   void SetFocused(bool focused);
   /// Pausing takes the focus first and resuming gives it back. No frame runs in between.
   void SetPaused(bool paused);
@@ -63,8 +64,12 @@ class Engine {
 
   /// Stops the game beneath `overlay` until that is hidden or destroyed: no input, no updates, and both clocks stand
   /// still, and with them all routines and tweens. Mail, and the overlay's own updates, buttons and animators, go on.
+  /// To the game it is time away, as when the application is paused: it loses the focus and is paused as the overlay
+  /// comes, and is resumed and given the focus back as it goes, in the same frame and before any mail that follows.
   void SuspendBeneath(Object& overlay);
   bool suspended() const { return stage_.overlay() != nullptr; }
+  /// The game has been told that it is in the background: the application is paused, or an overlay holds it.
+  bool away() const { return gameAway_; }
 
   /// A thread keeps its own copy of the pointer, which stays safe to post to after the engine has ended.
   const std::shared_ptr<Mailbox>& mailbox() const { return mailbox_; }
@@ -92,8 +97,13 @@ class Engine {
   Input input_;
   Scenes scenes_;
   Stage stage_;
+  void TellTheGame();
+
   bool focused_ = true;
   bool paused_ = false;
+  /// What the game has been told.
+  bool gameFocused_ = true;
+  bool gameAway_ = false;
   bool quitRequested_ = false;
   bool cancelFingers_ = false;
 };

@@ -387,7 +387,7 @@ TEST_P(Screens, EveryTextIsWholeAndFitsItsBox) {
   ASSERT_EQ(LocalizationManager::Localization(), GetParam());
   TakeFaults();
 
-  FindInScene<HouseAds>()->ShowFullScreen(AdKind::Rewarded, [](bool) {});
+  FindInScene<HouseAds>()->ShowFullScreen(AdKind::Rewarded, true, [](bool) {});
   session.Wait(1);
   Check(Stage::Get().persistent());
   session.Tap("RewardedAd/closeBtn");

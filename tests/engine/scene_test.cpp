@@ -146,15 +146,36 @@ TEST_F(SceneTest, NothingRunsWhilePausedOrBeneathAnOverlay) {
   engine.SetPaused(false);
   EXPECT_THAT(Taken(), ElementsAre("game blur", "game pause", "game resume", "game focus"));
 
+  // Beneath an overlay the game is away, once however the application's own pause overlaps it, while the overlay
+  // goes on and is told nothing.
   Object& overlay = AddProbe(root, "ad").object();
   engine.SuspendBeneath(overlay);
   engine.Run(1);
+  engine.SetPaused(true);
+  engine.SetFocused(true);
+  engine.SetPaused(false);
+  engine.Run(1);
+  const Trace beneath = Taken();
+  EXPECT_THAT(beneath, testing::IsSupersetOf({"game blur", "game pause"}));
+  EXPECT_THAT(beneath, testing::Each(testing::AnyOf(testing::StartsWith("ad "), "game blur", "game pause")));
+  EXPECT_THAT(beneath, testing::Not(testing::Contains(testing::AnyOf("ad pause", "ad blur"))));
+  EXPECT_EQ(std::ranges::count(beneath, "game pause"), 1);
   Destroy(overlay);
-  EXPECT_THAT(Taken(), testing::Each(testing::StartsWith("ad ")));
+  engine.Step();
+  Trace back = Taken();
+  std::erase_if(back, [](const std::string& step) { return step.starts_with("ad "); });
+  EXPECT_THAT(back, ElementsAre("game resume", "game focus", "game update"));
   engine.Run(0.4);
   EXPECT_THAT(Taken(), testing::Not(testing::Contains("timer")));
   engine.Run(0.1);
   EXPECT_THAT(Taken(), testing::Contains("timer"));
+
+  // The window's focus comes back only while the game is here.
+  engine.SetFocused(false);
+  engine.SetPaused(true);
+  engine.SetFocused(true);
+  engine.SetPaused(false);
+  EXPECT_THAT(Taken(), ElementsAre("game blur", "game pause", "game resume", "game focus"));
 }
 
 TEST_F(SceneTest, ASignalSurvivesItsSubscribersAndItselfEndingWhileItIsSent) {

@@ -14,6 +14,19 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// Writes down each time the game goes away and comes back, with the rewards paid by then.
+class AwayProbe : public Component {
+ public:
+  AwayProbe(std::vector<std::string>& heard, const int& rewards) : heard_(heard), rewards_(rewards) {}
+
+ protected:
+  void OnPause(bool paused) override { heard_.push_back(fmt::format("{} {}", paused ? "pause" : "resume", rewards_)); }
+
+ private:
+  std::vector<std::string>& heard_;
+  const int& rewards_;
+};
+
 class Ads : public ServicesFixture {
  protected:
   Ads() { session.options().step = 0.05f; }
@@ -86,6 +99,41 @@ TEST_F(Ads, GameStandsStillAndTakesNoInputBeneathAVideo) {
   Time::SetScale(0);
   Run("pause\n wait 60\n resume\n expect RewardedAd\n wait 1.2\n tap leaveBtn");
   EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(Ads, TheGameIsAwayBeneathEveryFullScreenAdAndAVideosRewardComesAfterItsReturn) {
+  StartAtLevel(8);
+  std::vector<std::string> heard;
+  session.Find("offer")->Add<AwayProbe>(heard, rewards);
+  const auto reminders = [] { return OutsideServices::Get().notifications->Scheduled().size(); };
+
+  Run("tap videoBtn\n wait 1");
+  EXPECT_THAT(heard, ElementsAre("pause 0"));
+  EXPECT_GT(reminders(), 0u) << "planned as for any pause";
+  Run("wait 4.5\n expect no RewardedAd");
+  EXPECT_THAT(heard, ElementsAre("pause 0", "resume 0"));
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(reminders(), 0u);
+
+  // The application's own pause beneath the card is part of the same time away.
+  session.Wait(181);
+  heard.clear();
+  ads().ShowInterstitialAds();
+  Run("expect InterstitialAd\n pause\n wait 60\n resume\n wait 1");
+  EXPECT_THAT(heard, ElementsAre("pause 1"));
+  Run("tap InterstitialAd/closeBtn");
+  EXPECT_THAT(heard, ElementsAre("pause 1", "resume 1"));
+}
+
+TEST_F(Ads, ACardThatLeavesTheGameHereCoversItWhileItGoesOn) {
+  Start();
+  const double before = Time::now();
+  ASSERT_TRUE(FindInScene<HouseAds>()->ShowFullScreen(AdKind::Interstitial, false, {}));
+  Run("wait 1\n expect InterstitialAd");
+  EXPECT_FALSE(Engine::Get().away());
+  EXPECT_GT(Time::now(), before + 0.9);
+  EXPECT_THROW(Run("tap videoBtn"), PlayError);
+  Run("back\n expect no InterstitialAd\n tap videoBtn");
 }
 
 TEST_F(Ads, TapIsTurnedAwayOfflineOrWithTwoFingersAndOtherwiseLocksTheButtons) {

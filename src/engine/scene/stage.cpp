@@ -171,12 +171,17 @@ void Stage::SendBack() {
   }
 }
 
+// An overlay goes on while the game beneath it is away, so it is not told.
 void Stage::SendPause(bool paused) {
-  ForEachRunning([paused](Component& component) { component.OnPause(paused); });
+  ForEachRunning([this, paused](Component& component) {
+    if (!IsOverlaid(component)) component.OnPause(paused);
+  });
 }
 
 void Stage::SendFocus(bool focused) {
-  ForEachRunning([focused](Component& component) { component.OnFocus(focused); });
+  ForEachRunning([this, focused](Component& component) {
+    if (!IsOverlaid(component)) component.OnFocus(focused);
+  });
 }
 
 void Stage::SendQuit() {

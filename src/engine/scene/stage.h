@@ -34,8 +34,10 @@ class Stage {
   /// What would show of each hidden object kept ready, were it shown, in no order.
   void PlaceKeptReady(std::vector<Placement>& placements);
 
-  /// While there is an overlay, nothing outside it is updated or given input.
-  const Object* overlay() const { return overlay_ && overlay_->visible() ? overlay_.get() : nullptr; }
+  /// While there is an overlay, nothing outside it is updated or given input. One that is hidden or doomed is gone.
+  const Object* overlay() const {
+    return overlay_ && overlay_->visible() && !overlay_->doomed() ? overlay_.get() : nullptr;
+  }
   void SetOverlay(Object* overlay) { overlay_ = overlay; }
   bool Reaches(const Object& object) const { return !object.doomed() && (!overlay() || object.IsWithin(*overlay())); }
 
@@ -61,6 +63,7 @@ class Stage {
   void Doom(Object& object);
   void DestroyNow(Object& object);
   void Disable(Component& component);
+  bool IsOverlaid(const Component& component) const { return overlay() && component.object().IsWithin(*overlay()); }
   static void UpdateVisibility(Object& object, Components& affected);
   static void ForEachObject(Object& top, const std::function<void(Object&)>& visit);
   void ForEachRunning(const std::function<void(Component&)>& visit);

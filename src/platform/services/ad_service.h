@@ -28,8 +28,9 @@ class AdCards {
  public:
   virtual ~AdCards() = default;
 
-  /// False while another card fills the screen. A card covers the banner as well, which comes back when it closes.
-  virtual bool ShowFullScreen(AdKind kind, std::function<void(bool watchedOut)> closed) = 0;
+  /// False while another card fills the screen. A card covers the banner as well, which comes back when it closes. With
+  /// `away`, the game beneath is in the background until then; otherwise it goes on beneath the card.
+  virtual bool ShowFullScreen(AdKind kind, bool away, std::function<void(bool watchedOut)> closed) = 0;
   /// Makes room for a banner, or gives it back.
   virtual void ReserveBannerStrip(bool reserved) = 0;
   virtual void ShowBanner(std::function<void()> tapped) = 0;
@@ -40,6 +41,7 @@ class AdCards {
 class AdService {
  public:
   struct Settings {
+    /// The game is in the background while a full-screen ad shows, and comes back when it closes.
     bool pauseInBackground = false;
     std::vector<std::string> testDevices;
     /// It has to outlive every ad.

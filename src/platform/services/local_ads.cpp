@@ -33,7 +33,7 @@ class LocalAds::FullScreenAd : public LoadableAd {
       if (kind == AdKind::Rewarded && watchedOut) ads.Report(listener, AdReport::EarnedReward);
       ads.Report(listener, AdReport::Closed);
     };
-    if (!IsLoaded() || !ads_.cards_->ShowFullScreen(kind_, closed)) return;
+    if (!IsLoaded() || !ads_.cards_->ShowFullScreen(kind_, ads_.pauseInBackground_, closed)) return;
     loaded_ = false;
     ads_.Report(listener_, AdReport::Opened);
   }
@@ -70,6 +70,7 @@ class LocalAds::BannerAd : public LoadableAd {
 
 void LocalAds::Initialize(Settings settings, std::function<void()> done) {
   cards_ = settings.cards;
+  pauseInBackground_ = settings.pauseInBackground;
   AnswerLater(*this, conditions_, std::move(done));
 }
 

@@ -28,6 +28,7 @@ class LocalAds : public AdService, public Owner {
   const Web& web_;
   const ServiceConditions& conditions_;
   AdCards* cards_ = nullptr;
+  bool pauseInBackground_ = false;
   ReportThread reports_;
 };
 

@@ -33,10 +33,11 @@ void AddAdMark(Object& parent, Vec2 at) {
   ui::LocalizedText(ui::Tag(parent, "mark", at, {170, 58}), "text", "ad_mark", {}, {150, 50}, ui::kLight.Sized(30));
 }
 
-/// An advert that fills the screen and holds the game still beneath it. As a video it ends by itself.
+/// An advert that fills the screen, beneath which the game is away or goes on. As a video it ends by itself.
 class FullScreenCard : public Component {
  public:
-  FullScreenCard(const Advert& advert, bool isVideo, std::function<void(bool)> closed) : closed_(std::move(closed)) {
+  FullScreenCard(const Advert& advert, bool isVideo, bool away, std::function<void(bool)> closed)
+      : away_(away), closed_(std::move(closed)) {
     Object& card = object();
     card.order = Order::kAds;
     card.Add<Image>(UnderSkyOf(advert, "ads/backdrop"));
@@ -57,7 +58,9 @@ class FullScreenCard : public Component {
   }
 
  protected:
-  void OnEnable() override { Engine::Get().SuspendBeneath(object()); }
+  void OnEnable() override {
+    if (away_) Engine::Get().SuspendBeneath(object());
+  }
 
   void Update() override {
     if (!progress_) return;
@@ -107,6 +110,7 @@ class FullScreenCard : public Component {
     if (const auto closed = std::exchange(closed_, {})) closed(watchedOut);
   }
 
+  bool away_;
   std::function<void(bool)> closed_;
   Image* progress_ = nullptr;
   Label* countdown_ = nullptr;
@@ -121,16 +125,16 @@ HouseAds::HouseAds()
   strip_.Hide();
 }
 
-bool HouseAds::ShowFullScreen(AdKind kind, std::function<void(bool)> closed) {
+bool HouseAds::ShowFullScreen(AdKind kind, bool away, std::function<void(bool)> closed) {
   cardAdvert_ = AdvertAfter(cardAdvert_);
-  return ShowCard(kind, cardAdvert_, std::move(closed));
+  return ShowCard(kind, cardAdvert_, away, std::move(closed));
 }
 
-bool HouseAds::ShowCard(AdKind kind, int advert, std::function<void(bool)> closed) {
+bool HouseAds::ShowCard(AdKind kind, int advert, bool away, std::function<void(bool)> closed) {
   if (CardShown()) return false;
   const bool isVideo = kind == AdKind::Rewarded;
   card_ = object().AddChild(isVideo ? "RewardedAd" : "InterstitialAd");
-  card_->Add<FullScreenCard>(kAdverts[advert], isVideo, [this, closed = std::move(closed)](bool watchedOut) {
+  card_->Add<FullScreenCard>(kAdverts[advert], isVideo, away, [this, closed = std::move(closed)](bool watchedOut) {
     ShowStripUnlessCovered();
     if (closed) closed(watchedOut);
   });
@@ -174,8 +178,9 @@ void HouseAds::BuildBanner() {
   touch.After(kBannerTurnSeconds, [this] { BuildBanner(); });
 }
 
+// A tap on a banner leads out of the game.
 void HouseAds::OpenBanner() {
-  if (ShowCard(AdKind::Interstitial, bannerAdvert_, {})) bannerTapped_();
+  if (ShowCard(AdKind::Interstitial, bannerAdvert_, true, {})) bannerTapped_();
 }
 
 }  // namespace pg

@@ -13,13 +13,13 @@ class HouseAds : public Component, public AdCards {
 
   HouseAds();
 
-  bool ShowFullScreen(AdKind kind, std::function<void(bool)> closed) override;
+  bool ShowFullScreen(AdKind kind, bool away, std::function<void(bool)> closed) override;
   void ReserveBannerStrip(bool reserved) override;
   void ShowBanner(std::function<void()> tapped) override;
   void HideBanner() override;
 
  private:
-  bool ShowCard(AdKind kind, int advert, std::function<void(bool)> closed);
+  bool ShowCard(AdKind kind, int advert, bool away, std::function<void(bool)> closed);
   bool CardShown() const { return card_ && !card_->doomed(); }
   void ShowStripUnlessCovered();
   void BuildBanner();
