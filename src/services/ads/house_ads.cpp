@@ -5,7 +5,8 @@
 namespace pg {
 namespace {
 
-constexpr double kBannerTurnSeconds = 45;
+/// Seconds that a banner is shown before the next advert takes its place.
+constexpr float kBannerTurnSeconds = 45;
 
 struct Advert {
   const char* picture;
@@ -173,9 +174,15 @@ void HouseAds::BuildBanner() {
   ui::Picture(banner, "picture", advert.picture, {-420, 4}, {140, 128});
   ui::LocalizedText(banner, "title", advert.titleKey, {0, 0}, {660, 110}, ui::kLight.Sized(48));
   AddAdMark(banner, {440, -20});
-  auto& touch = banner.Add<Touchable>();
-  touch.clicked.Connect(this, &HouseAds::OpenBanner);
-  touch.After(kBannerTurnSeconds, [this] { BuildBanner(); });
+  banner.Add<Touchable>().clicked.Connect(this, &HouseAds::OpenBanner);
+  bannerSecondsShown_ = 0;
+}
+
+// Counted here, not by the banner, whose routines would end whenever a card takes its strip away.
+void HouseAds::Update() {
+  if (!banner_ || !banner_->visible()) return;
+  bannerSecondsShown_ += Time::realDelta();
+  if (bannerSecondsShown_ >= kBannerTurnSeconds) BuildBanner();
 }
 
 // A tap on a banner leads out of the game.

@@ -18,6 +18,9 @@ class HouseAds : public Component, public AdCards {
   void ShowBanner(std::function<void()> tapped) override;
   void HideBanner() override;
 
+ protected:
+  void Update() override;
+
  private:
   bool ShowCard(AdKind kind, int advert, bool away, std::function<void(bool)> closed);
   bool CardShown() const { return card_ && !card_->doomed(); }
@@ -30,6 +33,7 @@ class HouseAds : public Component, public AdCards {
   Handle<Object> card_;
   std::function<void()> bannerTapped_;
   int bannerAdvert_ = -1;
+  float bannerSecondsShown_ = 0;
   int cardAdvert_ = 0;
 };
 
