@@ -109,6 +109,12 @@ class Interpreter {
     Require(session_.WaitUntil(tappable), "it cannot be tapped");
   }
 
+  void ExpectUntappable(const std::string& target) {
+    const Object* object = session_.Find(target);
+    Require(object, "it is hidden or not there");
+    Require(session_.WhyNotTappable(*object).has_value(), "it can be tapped");
+  }
+
   void MoveClock(const std::string& text) {
     if (const auto time = DateTime::FromIso(text)) return session_.clock().Set(*time);
     static const std::map<char, double> kUnits{{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
@@ -167,6 +173,7 @@ class Interpreter {
       {"until T S", [this](auto& a) { session_.Until(a[0], ToNumber<double>(a[1])); }},
       {"expect T", [this](auto& a) { Require(session_.Find(a[0]), "it is hidden or not there"); }},
       {"expect no T", [this](auto& a) { Require(!session_.Find(a[0]), "it is visible"); }},
+      {"expect untappable T", [this](auto& a) { ExpectUntappable(a[0]); }},
       {"expect scene NAME", [this](auto& a) { Require(ActiveScene() == a[0], "it is " + ActiveScene()); }},
       {"expect key KEY VALUE", [this](auto& a) { ExpectKey(a[0], a[1]); }},
       {"expect no key KEY", [this](auto& a) { Require(!Stored(a[0]), "the key is there"); }},

@@ -58,10 +58,8 @@ LevelScene BuildLevelScene(Object& scene) {
   level.logic.stopped.Connect(&scripts, [level] { DestroyInstancesAfterFinishingGame(level); });
   skeleton.manager.tutorialOnScreen = [&tutorialParent] { return CheckActiveTutorials(tutorialParent); };
   skeleton.manager.sceneBack = [&logic = level.logic] { logic.ShowPauseWindow(); };
-  // The back key on screen, for a player who has none; so it pauses only where the key would, and not while a tutorial
-  // step waits for the player.
-  ui::IconButton(skeleton.hud, "pauseBtn", "delivery/pause", kPauseButtonPosition, 124)
-      .clicked.Connect(&scripts, [&manager = skeleton.manager] { manager.Back(); });
+  // It pauses only where the key would, and not while a tutorial step waits for the player.
+  ui::BackKeyButton(skeleton.hud, "pauseBtn", "delivery/pause", kPauseButtonPosition, 124, skeleton.manager);
   return level;
 }
 

@@ -21,6 +21,24 @@ GlossyButton& WideButton(Object& parent, std::string name, const Art& icon, Vec2
       .Add<GlossyButton>(Toned("ui/button", tone), Toned("ui/button", Tone::Grey), icon, iconSize, content);
 }
 
+/// Keeps a stand-in for the back key exactly as able as the key.
+class BackKeyStandIn : public Component {
+ public:
+  BackKeyStandIn(GlossyButton& button, UIManagerSystem& scene) : button_(button), scene_(scene) {
+    button.clicked.Connect(this, [&scene] { scene.Back(); });
+  }
+
+ protected:
+  void OnStart() override { Update(); }
+  void Update() override {
+    if (const bool acts = scene_.BackActs(); acts != button_.interactable) button_.SetAvailable(acts);
+  }
+
+ private:
+  GlossyButton& button_;
+  UIManagerSystem& scene_;
+};
+
 }  // namespace
 
 GlossyButton::GlossyButton(const Sprite& active, const Sprite& blocked, const Art& art, float iconSize,
@@ -76,6 +94,13 @@ GlossyButton& IconButton(Object& parent, std::string name, const Art& icon, Vec2
   return parent.AddChild(std::move(name), at, size)
       .Add<GlossyButton>(Toned("ui/button_round", tone), Toned("ui/button_round", Tone::Grey), icon, diameter * 0.56f,
                          Rect::Around({0, -diameter * 0.045f}, size * 0.8f));
+}
+
+GlossyButton& BackKeyButton(Object& parent, std::string name, const Art& icon, Vec2 at, float diameter,
+                            UIManagerSystem& scene) {
+  GlossyButton& button = IconButton(parent, std::move(name), icon, at, diameter);
+  button.object().Add<BackKeyStandIn>(button, scene);
+  return button;
 }
 
 Button& PictureButton(Object& parent, std::string name, const Art& art, Vec2 at, Vec2 size) {

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "frame/kit/text.h"
 #include "frame/windows/change_sprite_btn.h"
+#include "frame/windows/ui_manager_system.h"
 
 namespace pg::ui {
 
@@ -48,6 +49,10 @@ GlossyButton& VideoButton(Object& parent, std::string name, std::string_view key
 /// A round button.
 GlossyButton& IconButton(Object& parent, std::string name, const Art& icon, Vec2 at, float diameter = 130,
                          Tone tone = Tone::Blue);
+/// A round button on screen for a player who has no back key. It does what the key does where no window takes it, and
+/// only while the key would do something; until then it is drawn as not available and takes no taps.
+GlossyButton& BackKeyButton(Object& parent, std::string name, const Art& icon, Vec2 at, float diameter,
+                            UIManagerSystem& scene);
 /// Any picture as a button with the click sound.
 Button& PictureButton(Object& parent, std::string name, const Art& art, Vec2 at, Vec2 size = {});
 

@@ -26,15 +26,13 @@ bool UIManagerSystem::OpenMarketWindowWhenNotEnoughMoney(int hardPrice) {
   return true;
 }
 
+bool UIManagerSystem::BackActs() const {
+  return !CheckActiveTutorials() && !CheckIfAnyOfWindowIsActive() && (sceneBack || exitGameWindow);
+}
+
 bool UIManagerSystem::Back() {
-  if (CheckActiveTutorials() || CheckIfAnyOfWindowIsActive()) return false;
-  if (sceneBack) {
-    sceneBack();
-  } else if (exitGameWindow) {
-    exitGameWindow->Show();
-  } else {
-    return false;
-  }
+  if (!BackActs()) return false;
+  sceneBack ? sceneBack() : exitGameWindow->Show();
   return true;
 }
 

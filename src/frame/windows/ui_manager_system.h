@@ -20,9 +20,11 @@ class UIManagerSystem : public Singleton<UIManagerSystem> {
   /// Opens the crystal shop and answers true when the player has fewer crystals than the price.
   bool OpenMarketWindowWhenNotEnoughMoney(int hardPrice);
   /// What the back key does when no window takes it: nothing while a tutorial step or a window is on screen, and
-  /// `sceneBack` otherwise. A button that stands in for the key on screen calls this, so that it does no more than the
-  /// key would. Answers whether it did anything.
+  /// `sceneBack` otherwise. Answers whether it did anything. A button on screen that stands in for the key is a
+  /// `ui::BackKeyButton`.
   bool Back();
+  /// Whether `Back` would do anything now.
+  bool BackActs() const;
 
   Object& windowsParent;
   /// The crystal shop.
