@@ -408,6 +408,27 @@ TEST_P(Screens, EveryTextIsWholeAndFitsItsBox) {
   if (!problems.empty()) ADD_FAILURE() << problems;
 }
 
+/// Canvas pixels between a text and what stands beside it in a row, so that neither seems to run into the other.
+constexpr float kRowGap = 24;
+
+/// How far apart two rectangles lie across; less than 0 where they overlap.
+float GapAcross(const Rect& a, const Rect& b) { return std::max(b.min.x - a.max.x, a.min.x - b.max.x); }
+
+TEST_P(Screens, LockedEventTileKeepsItsTextsClearOfTheLockAndTheButton) {
+  session.options().platform.language = GetParam();
+  SetUpGarden(session, {.level = 5, .beds = {5}});
+  session.Start();
+  Play(session, "tap eventsBtn\nuntil unactivePanel/skipBtn\nwait 0.5");
+  for (const std::string_view text : {"caption", "unactiveTimer"}) {
+    const Label& label = *session.Find(fmt::format("unactivePanel/wait/{}", text))->Get<Label>();
+    const Rect ink = ui::InkOf(label, label.object().CanvasTransform());
+    for (const std::string_view beside : {"unactivePanel/wait/lock", "unactivePanel/skipBtn"}) {
+      EXPECT_GE(GapAcross(ink, session.Find(beside)->CanvasBounds()), kRowGap)
+          << '"' << label.text << "\" from " << beside;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, Screens, testing::ValuesIn(LanguagesWithATable()),
                          [](const auto& test) { return test.param; });
 

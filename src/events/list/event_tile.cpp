@@ -6,6 +6,25 @@
 
 namespace pg::CommonEventLogic {
 
+namespace {
+
+// The row of a locked tile, from the left: the lock, the countdown under its caption, the button that skips a day.
+// The countdown is centred in its column and may fill it in a wide script, so the column keeps a gap from both.
+constexpr Rect kWaitRow = Rect::Around({0, 340}, {940, 190});
+constexpr float kRowPadding = 24;
+constexpr float kRowGap = 24;
+constexpr float kLockSide = 96;
+constexpr float kSkipWidth = 420;
+constexpr float kSkipHeight = 136;
+constexpr float kRowLeft = -kWaitRow.size().x / 2 + kRowPadding, kRowRight = kWaitRow.size().x / 2 - kRowPadding;
+constexpr float kLockX = kRowLeft + kLockSide / 2;
+constexpr float kSkipX = kRowRight - kSkipWidth / 2;
+constexpr float kCountdownLeft = kRowLeft + kLockSide + kRowGap, kCountdownRight = kRowRight - kSkipWidth - kRowGap;
+constexpr float kCountdownX = (kCountdownLeft + kCountdownRight) / 2;
+constexpr float kCountdownWidth = kCountdownRight - kCountdownLeft;
+
+}  // namespace
+
 std::string ComingSoonText(const EventRules& rules) {
   return Localized("finish_event_desc", {DisplayName(RulesOf(Following(rules.kind, -1))), DisplayName(rules)});
 }
@@ -25,12 +44,13 @@ EventTile::EventTile(Event& event, FinishEventByTimeController& finishEvent)
       &ui::Amount(*activeTimer_, "time", "ui/clock", "", {160, -1}, {330, 58}, ui::kAmount.Sized(38)).label);
 
   unactivePanel_ = &object().AddChild("unactivePanel");
-  Object& wait = ui::Card(*unactivePanel_, "wait", {0, 340}, {940, 190});
-  ui::Picture(wait, "lock", "ui/lock", {-398, -6}, {96, 96});
-  ui::LocalizedText(wait, "caption", "event_opens_in", {-180, -40}, {330, 60}, ui::kBody.Sized(36));
-  openingCountdown_ =
-      &object().Add<Countdown>(&ui::Text(wait, "unactiveTimer", "", {-180, 24}, {330, 66}, ui::kHeading));
-  ui::GlossyButton& skipBtn = ui::VideoButton(*unactivePanel_, "skipBtn", "event_skip_day", {222, 336}, {450, 136});
+  Object& wait = ui::Card(*unactivePanel_, "wait", kWaitRow.center(), kWaitRow.size());
+  ui::Picture(wait, "lock", "ui/lock", {kLockX, -6}, Vec2::All(kLockSide));
+  ui::LocalizedText(wait, "caption", "event_opens_in", {kCountdownX, -40}, {kCountdownWidth, 60}, ui::kBody.Sized(36));
+  openingCountdown_ = &object().Add<Countdown>(
+      &ui::Text(wait, "unactiveTimer", "", {kCountdownX, 24}, {kCountdownWidth, 66}, ui::kHeading));
+  ui::GlossyButton& skipBtn = ui::VideoButton(*unactivePanel_, "skipBtn", "event_skip_day",
+                                              kWaitRow.center() + Vec2{kSkipX, -4}, {kSkipWidth, kSkipHeight});
   skipBtn.clicked.Connect(
       this, [this, &skipBtn] { PlayRewardedVideo(this, {.reward = [this] { SkipDay(); }, .button = &skipBtn}); });
 
