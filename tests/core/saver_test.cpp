@@ -110,11 +110,12 @@ TEST_F(SaverTest, ADayIsWrittenAsTheCultureWritesItAndReadUnderAnyOther) {
 }
 
 TEST_F(SaverTest, ADayThatNoCultureReadsIsTodaySoThatNothingIsPaidTwice) {
-  clock->Set(DateTime(2031, 3, 14, 9, 0));
+  // Two months after the day that the texts spell, so that a reading of that day shows.
+  clock->Set(DateTime(2031, 5, 20, 9, 0));
   for (const char* text : {"abc", "Friday, March 14", "Freitag, 14. März 2031 und mehr", "14.03.2031"}) {
     Saver::SetString("day", text);
-    EXPECT_EQ(Saver::GetTheLastDailyQuestData("day"), DateTime(2031, 3, 14)) << text;
-    EXPECT_EQ(Saver::GetString("day"), "Friday, March 14, 2031");
+    EXPECT_EQ(Saver::GetTheLastDailyQuestData("day"), DateTime(2031, 5, 20)) << text;
+    EXPECT_EQ(Saver::GetString("day"), "Tuesday, May 20, 2031");
   }
   Saver::SetString("day", "");
   EXPECT_FALSE(Saver::GetTheLastDailyQuestData("day")) << "no day yet";
