@@ -87,6 +87,8 @@ class Engine {
   friend class Stage;
   friend class Tweens;
 
+  void TellTheGame();
+
   std::shared_ptr<Mailbox> mailbox_ = std::make_shared<Mailbox>();
   Random gameRandom_;
   Random looksRandom_;
@@ -97,8 +99,6 @@ class Engine {
   Input input_;
   Scenes scenes_;
   Stage stage_;
-  void TellTheGame();
-
   bool focused_ = true;
   bool paused_ = false;
   /// What the game has been told.

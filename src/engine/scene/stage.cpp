@@ -171,16 +171,19 @@ void Stage::SendBack() {
   }
 }
 
-// An overlay goes on while the game beneath it is away, so it is not told.
 void Stage::SendPause(bool paused) {
-  ForEachRunning([this, paused](Component& component) {
-    if (!IsOverlaid(component)) component.OnPause(paused);
-  });
+  ForEachBeneathOverlay([paused](Component& component) { component.OnPause(paused); });
 }
 
 void Stage::SendFocus(bool focused) {
-  ForEachRunning([this, focused](Component& component) {
-    if (!IsOverlaid(component)) component.OnFocus(focused);
+  ForEachBeneathOverlay([focused](Component& component) { component.OnFocus(focused); });
+}
+
+// An overlay goes on while the game beneath it is away, so it is not told that it is.
+void Stage::ForEachBeneathOverlay(const std::function<void(Component&)>& visit) {
+  const Object* over = overlay();
+  ForEachRunning([over, &visit](Component& component) {
+    if (!over || !component.object().IsWithin(*over)) visit(component);
   });
 }
 

@@ -63,10 +63,10 @@ class Stage {
   void Doom(Object& object);
   void DestroyNow(Object& object);
   void Disable(Component& component);
-  bool IsOverlaid(const Component& component) const { return overlay() && component.object().IsWithin(*overlay()); }
   static void UpdateVisibility(Object& object, Components& affected);
   static void ForEachObject(Object& top, const std::function<void(Object&)>& visit);
   void ForEachRunning(const std::function<void(Component&)>& visit);
+  void ForEachBeneathOverlay(const std::function<void(Component&)>& visit);
 
   Object root_{""};
   Object& persistent_;
