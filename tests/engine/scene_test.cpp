@@ -170,7 +170,7 @@ TEST_F(SceneTest, NothingRunsWhilePausedOrBeneathAnOverlay) {
   engine.Run(0.1);
   EXPECT_THAT(Taken(), testing::Contains("timer"));
 
-  // The window's focus comes back only while the game is here.
+  // The window's focus reaches the game only once the game is back.
   engine.SetFocused(false);
   engine.SetPaused(true);
   engine.SetFocused(true);
