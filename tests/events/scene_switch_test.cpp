@@ -1,4 +1,6 @@
+#include "events/announce/new_event_window.h"
 #include "events/event_fixture.h"
+#include "services/ads/house_ads.h"
 
 namespace pg::CommonEventLogic {
 namespace {
@@ -52,6 +54,52 @@ TEST_F(SceneSwitchTest, AWeekThatEndsAsItsSceneIsLeftEndsInTheEventsList) {
     EXPECT_TRUE(event().schedule.finished());
     EXPECT_EQ(Reports("MERGE_EV_FINISH").size(), 1);
     EXPECT_TRUE(Saver::GetOfflineIncomeData(RulesOf(Following(each)).schedule.startTimer));
+  }
+}
+
+// A full-screen advert may come up at any door between the modes, or while the loading canvas is up behind one. Its
+// seconds are time away, and as it closes each accrual runs again unless the player is in its place to stay: the
+// garden's while the player is away from the garden or on the way out of it, the event's likewise.
+TEST_F(SceneSwitchTest, AnAdvertAtADoorLeavesTheTimeAfterItToThePlaceThePlayerIsGoingTo) {
+  constexpr auto kToGarden = "tap backBtn\n until tappable eventsBtn";
+  constexpr auto kToList = "tap backBtn\n until tappable eventsBtn\n tap eventsBtn\n until tappable playBtn";
+  constexpr auto kToMap =
+      "tap backBtn\n until tappable eventsBtn\n tap eventsBtn\n until tappable playBtn\n"
+      "tap DeliveryTile/playBtn\n until tappable mainModeBtn";
+  const struct {
+    const char* name;
+    const char* way;
+    const char* door;
+    bool gardenEarns;
+    bool eventEarns;
+    std::function<void()> before = {};
+  } doors[] = {
+      {"in the event", "", "", true, false},
+      {"the event to the garden", "", "tap backBtn", true, true},
+      {"in the garden", kToGarden, "", false, true},
+      {"the garden to the list", kToGarden, "tap eventsBtn", true, true},
+      {"an announcement's Play", kToGarden,
+       "until tappable NewEventWindow/loadSceneBtn\n tap NewEventWindow/loadSceneBtn", true, true,
+       [this] { FindInScene<NewEventWindow>()->ShowEvent(rules()); }},
+      {"the list to the event", kToList, "tap playBtn", true, true},
+      {"the list to the garden", kToList, "tap backBtn", true, true},
+      {"the list to the delivery mode", kToList, "tap DeliveryTile/playBtn", true, true},
+      {"the map to the garden", kToMap, "tap mainModeBtn", true, true},
+  };
+  for (const auto& [name, way, door, gardenEarns, eventEarns, before] : doors) {
+    SCOPED_TRACE(name);
+    Reset();
+    SetUpGarden(*session, {.level = 20, .pots = {20}});
+    SetUpEventBoard(*session, rules(), {5}, {5});
+    StartInEvent();
+    Run(way);
+    if (before) before();
+    Run(door);
+    ASSERT_TRUE(FindInScene<HouseAds>()->ShowFullScreen(AdKind::Interstitial, true, {}));
+    Run("wait 3\n tap InterstitialAd/closeBtn");
+    EXPECT_EQ(Saver::HasKey(ConstantsValues::softExitDateKey), gardenEarns);
+    EXPECT_EQ(Saver::HasKey(ConstantsValues::boxExitDateKey), gardenEarns);
+    EXPECT_EQ(Saver::HasKey(rules().progress.exitDate), eventEarns);
   }
 }
 

@@ -94,9 +94,17 @@ class Interpreter {
     session_.WithPreferences([&](Preferences& store) { store.Set(key, value); });
   }
 
+  /// `expected` is the value, or a range LOW..HIGH that a number must lie in.
   void ExpectKey(const std::string& key, const std::string& expected) {
     const auto value = Stored(key);
     Require(value.has_value(), "the key is missing");
+    if (const std::size_t dots = expected.find(".."); dots != expected.npos) {
+      const auto number = TryNumber<double>(ToText(*value));
+      Require(number.has_value(), "it is " + ToText(*value) + ", not a number");
+      const double low = ToNumber<double>(expected.substr(0, dots)), high = ToNumber<double>(expected.substr(dots + 2));
+      Require(low <= *number && *number <= high, "it is " + ToText(*value));
+      return;
+    }
     const float* real = std::get_if<float>(&*value);
     Require(real ? TryNumber<float>(expected) == *real : ToText(*value) == expected, "it is " + ToText(*value));
   }

@@ -2,6 +2,7 @@
 
 #include "core/cloud/save_manager.h"
 #include "core/saver.h"
+#include "frame/loading/load_scene_system.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/analytics/game_analytics_controller.h"
 #include "services/analytics/tracked_events.h"
@@ -74,12 +75,13 @@ void EventCycle::CheckOpenings() {
   for (Event& event : events_) event.schedule.CheckOpeningEvent();
 }
 
-// Time in the background earns nothing: losing the focus settles the period, and regaining it begins a new one.
+// Time in the background earns nothing: losing the focus settles the period, and regaining it begins a new one for
+// each event that the player is not in, or is on the way out of.
 void EventCycle::OnFocus(bool focused) {
   for (Event& event : events_) {
     if (!focused) {
       event.progress.CountOfflineIncome();
-    } else if (event.progress.board() && Scenes::Get().activeName() != event.rules.scene) {
+    } else if (event.progress.board() && !LoadSceneSystem::PlayerStaysIn(event.rules.scene)) {
       event.progress.RememberDate();
     }
   }

@@ -24,7 +24,7 @@ LoadSceneSystem::LoadSceneSystem()
 void LoadSceneSystem::LoadingScene(std::string sceneName, Task<> loadPrefabs, std::function<void()> cleanAssets) {
   if (CheckActiveLoadingScreen()) return;
   ShowLoadingScreen(true);
-  switching_ = true;
+  destination_ = sceneName;
   redirect_.reset();
   StartLastingRoutine(Switch(std::move(sceneName), std::move(loadPrefabs), std::move(cleanAssets)));
 }
@@ -35,14 +35,20 @@ void LoadSceneSystem::ShowLoadingScreen(bool status) {
 }
 
 void LoadSceneSystem::Redirect(std::string sceneName) {
-  if (!switching_) return LoadingScene(std::move(sceneName));
+  if (!destination_) return LoadingScene(std::move(sceneName));
+  destination_ = sceneName;
   redirect_ = std::move(sceneName);
+}
+
+bool LoadSceneSystem::PlayerStaysIn(std::string_view sceneName) {
+  if (Scenes::Get().activeName() != sceneName) return false;
+  return !instance || !instance->destination_ || *instance->destination_ == sceneName;
 }
 
 Routine LoadSceneSystem::Switch(std::string sceneName, Task<> loadPrefabs, std::function<void()> cleanAssets) {
   co_await loadPrefabs;
   if (loadPrefabs.failed()) {
-    switching_ = false;
+    destination_.reset();
     ShowLoadingScreen(false);
     co_return;
   }
@@ -53,7 +59,7 @@ Routine LoadSceneSystem::Switch(std::string sceneName, Task<> loadPrefabs, std::
     load = Scenes::Get().Load(*std::exchange(redirect_, std::nullopt));
     co_await load.task;
   }
-  switching_ = false;
+  destination_.reset();
   ShowLoadingScreen(false);
   if (cleanAssets && !load.task.failed()) cleanAssets();
 }

@@ -25,6 +25,9 @@ class LoadSceneSystem : public Singleton<LoadSceneSystem> {
   bool CheckActiveLoadingScreen() const { return canvasPanel_.active(); }
   /// Whether the loading canvas covers the scene, as it does during a switch; what happens then is out of sight.
   static bool LoadingScreenShows() { return instance && instance->CheckActiveLoadingScreen(); }
+  /// Whether the player is in `sceneName` to stay: it is the active scene, and no switch is taking them elsewhere. Time
+  /// that the player spends on the way out of a scene belongs to the place they are going to.
+  static bool PlayerStaysIn(std::string_view sceneName);
   void ShowLoadingScreen(bool status);
 
  private:
@@ -32,7 +35,8 @@ class LoadSceneSystem : public Singleton<LoadSceneSystem> {
 
   Object& canvasPanel_;
   Animator& loadingPrefab_;
-  bool switching_ = false;
+  /// Where the switch under way leads, redirections included.
+  std::optional<std::string> destination_;
   std::optional<std::string> redirect_;
 };
 

@@ -6,8 +6,7 @@
 #include "core/constants_values.h"
 #include "core/save_load_manager.h"
 #include "core/saver.h"
-#include "engine/scene/scenes.h"
-#include "frame/loading/scene_names.h"
+#include "frame/loading/load_scene_system.h"
 #include "garden/boxes/spawn_flowers_box.h"
 #include "progression/level/level_controller.h"
 
@@ -78,8 +77,9 @@ void CountExtraCoinsAndBoxesController::OnFocus(bool focused) {
   if (!focused) {
     CountExtraIncome();
     CountExtraBoxes();
-  } else if (Scenes::Get().activeName() != SceneNames::kGame) {
-    // The time outside the game is the offline income's to pay.
+  } else if (!LoadSceneSystem::PlayerStaysIn(SceneNames::kGame)) {
+    // The time outside the game is the offline income's to pay. What follows is the garden's to earn, unless the
+    // player is in it, also when a switch out of the garden waited beneath an advert.
     StartAccrual(ConstantsValues::softExitDateKey);
     StartAccrual(ConstantsValues::boxExitDateKey);
   }
