@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 #include <sstream>
 
 #include "core/constants_values.h"
@@ -50,10 +51,10 @@ void OfflineIncome::CountOfflineIncome() {
   Saver::SetOfflineIncomeData(ConstantsValues::offlineIncomeKey, now);
 }
 
-double OfflineIncome::UntakenIncome() const {
+double OfflineIncome::UntakenIncome(int absences) const {
   const FlowerStatsHolder& stats = FlowerStats();
   double income = 0;
-  for (const auto [seconds, level, streakDay] : untaken_) {
+  for (const auto [seconds, level, streakDay] : std::span(untaken_).first(std::clamp(absences, 0, CountUntaken()))) {
     const float offlineCoef = offlineCoefData[streakDay - 1];
     income += offlineCoef * (seconds < kCapSeconds ? stats.offlineIncomePerSec[level - 1] * static_cast<double>(seconds)
                                                    : stats.maxOfflineIncome[level - 1]);
@@ -61,10 +62,11 @@ double OfflineIncome::UntakenIncome() const {
   return income;
 }
 
-void OfflineIncome::Take(int factor) {
-  if (untaken_.empty()) return;
-  const double income = factor * UntakenIncome();
-  untaken_.clear();
+void OfflineIncome::Take(int absences, int factor) {
+  absences = std::clamp(absences, 0, CountUntaken());
+  if (absences == 0) return;
+  const double income = factor * UntakenIncome(absences);
+  untaken_.erase(untaken_.begin(), untaken_.begin() + absences);
   SaveUntaken();
   if (SoftCurrency::instance) {
     SoftCurrency::instance->SetTotalSoftCurrencyValue(income);

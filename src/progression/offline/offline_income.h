@@ -17,11 +17,12 @@ class OfflineIncome : public Singleton<OfflineIncome> {
   /// On how many days in a row the player has come, from 1 to 5.
   static int DayInGameInRow();
 
-  /// How many absences have been counted and not taken.
+  /// How many absences have been counted and not taken. They are taken in the order they came.
   int CountUntaken() const { return static_cast<int>(untaken_.size()); }
-  double UntakenIncome() const;
-  /// Pays `factor` times the untaken income, in any scene.
-  void Take(int factor = 1);
+  /// The income of the first `absences` untaken absences.
+  double UntakenIncome(int absences) const;
+  /// Pays `factor` times the income of the first `absences`, in any scene; later ones wait to be offered.
+  void Take(int absences, int factor = 1);
 
  protected:
   void OnStart() override;

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "progression/level/level_controller.h"
 #include "progression/offline/offline_income.h"
+#include "services/ads/ad_system.h"
 #include "services/ads/rewarded_video.h"
 #include "services/analytics/game_analytics_controller.h"
 
@@ -88,7 +89,8 @@ OfflineIncomeWindow::OfflineIncomeWindow() {
 }
 
 void OfflineIncomeWindow::SpawnOfflineIncomeWindow() {
-  const double income = OfflineIncome::instance->UntakenIncome();
+  absencesShown_ = OfflineIncome::instance->CountUntaken();
+  const double income = OfflineIncome::instance->UntakenIncome(absencesShown_);
   offlineIncomeText_->text = FormatEveryThirdPower(income);
   x2IncomeText_->text = FormatEveryThirdPower(kVideoFactor * income);
   const double incomePerSecond = FlowerStats().offlineIncomePerSec[LevelController::HighestFlowerLevel() - 1];
@@ -97,20 +99,26 @@ void OfflineIncomeWindow::SpawnOfflineIncomeWindow() {
   GameAnalyticsController::LogOfflineWindow();
 }
 
-void OfflineIncomeWindow::OnEnable() { PlaySound(ConstantsValues::offlineProfitSound); }
-
-void OfflineIncomeWindow::ShowADSForIncreasingIncome() {
-  PlayRewardedVideo(
-      this, {.reward = [this] { GetIncomeAndIncreaseItWithAds(); }, .button = x2Btn_, .singleTouchOnly = false});
+void OfflineIncomeWindow::OnEnable() {
+  PlaySound(ConstantsValues::offlineProfitSound);
+  // A video closed before its end pays nothing, and the window may take in what came meanwhile.
+  if (AdSystem::instance) Listen(AdSystem::instance->RewardedAdClosed, [this] { videoUnderWay_ = false; });
 }
 
-void OfflineIncomeWindow::GetIncomeAndIncreaseItWithAds() {
-  Pay(kVideoFactor);
+void OfflineIncomeWindow::ShowADSForIncreasingIncome() {
+  const int absences = absencesShown_;
+  videoUnderWay_ = PlayRewardedVideo(this, {.reward = [this, absences] { GetIncomeAndIncreaseItWithAds(absences); },
+                                            .button = x2Btn_,
+                                            .singleTouchOnly = false});
+}
+
+void OfflineIncomeWindow::GetIncomeAndIncreaseItWithAds(int absences) {
+  Pay(absences, kVideoFactor);
   GameAnalyticsController::LogWatchRewardAds("OfflineIncome");
 }
 
-void OfflineIncomeWindow::Pay(int factor) {
-  OfflineIncome::instance->Take(factor);
+void OfflineIncomeWindow::Pay(int absences, int factor) {
+  OfflineIncome::instance->Take(absences, factor);
   if (CoinsFlyAnimController::instance) {
     CoinsFlyAnimController::instance->ShowSoftCoinAnimationWithoutAddingIncome();
   } else {
@@ -124,12 +132,11 @@ void OfflineIncomeWindow::Pay(int factor) {
 void OfflineIncomeSceneController::Update() {
   const int absences = OfflineIncome::instance->CountUntaken();
   const bool open = offlineWindow_.object().active();
-  if (absences == 0 || (open && absences == absencesShown_)) return;
+  if (absences == 0 || (open && (absences == offlineWindow_.absencesShown() || offlineWindow_.videoUnderWay()))) return;
   if (LoadSceneSystem::LoadingScreenShows()) return;
   // A tutorial step inside another window leaves nothing else to be tapped.
   const UIManagerSystem* scene = UIManagerSystem::instance;
   if (!open && scene && scene->CheckActiveTutorials() && scene->CheckIfAnyOfWindowIsActive()) return;
-  absencesShown_ = absences;
   offlineWindow_.SpawnOfflineIncomeWindow();
 }
 

@@ -26,16 +26,23 @@ class OfflineIncomeWindow : public Component {
 
   /// Shows all that is untaken.
   void SpawnOfflineIncomeWindow();
-  void GetOfflineIncome() { Pay(1); }
+  void GetOfflineIncome() { Pay(absencesShown_, 1); }
+  /// The window shows the absences it was opened with, and pays only those. While a video is under way for them, the
+  /// window keeps them: the time spent watching is an absence of its own.
+  int absencesShown() const { return absencesShown_; }
+  bool videoUnderWay() const { return videoUnderWay_; }
 
  protected:
   void OnEnable() override;
+  void OnDisable() override { videoUnderWay_ = false; }
 
  private:
   void ShowADSForIncreasingIncome();
-  void GetIncomeAndIncreaseItWithAds();
-  void Pay(int factor);
+  void GetIncomeAndIncreaseItWithAds(int absences);
+  void Pay(int absences, int factor);
 
+  int absencesShown_ = 0;
+  bool videoUnderWay_ = false;
   Label* offlineIncomeText_ = nullptr;
   Label* x2IncomeText_ = nullptr;
   Button* x2Btn_ = nullptr;
@@ -52,7 +59,6 @@ class OfflineIncomeSceneController : public Component {
 
  private:
   OfflineIncomeWindow& offlineWindow_;
-  int absencesShown_ = 0;
 };
 
 /// Lets a scene show the offline income, which otherwise waits for one that can.
