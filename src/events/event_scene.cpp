@@ -49,8 +49,9 @@ class EventSceneController : public Component {
   }
 
  private:
+  // However its end was found, an ended run reads zero.
   void StartTimerToEnd() {
-    if (!event_.schedule.running()) return countdown_.Stop();
+    if (!event_.schedule.running()) return countdown_.Start(0);
     countdown_.Start(event_.schedule.CountTimeToEnd(), [this] { finishByTime_.SpawnFinishEventByTimeWindow(event_); });
   }
 

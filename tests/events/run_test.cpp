@@ -121,6 +121,15 @@ TEST_F(EventRunTest, TheSceneAndTheTileCountTheLastSecondsOfTheWeekDown) {
   }
 }
 
+TEST_F(EventRunTest, AReturnPastTheEndOfTheWeekFindsTheSceneCountdownAtZero) {
+  for (const EventKind each : kEventCycle) {
+    SCOPED_TRACE(RulesOf(each).name);
+    Begin({.kind = each});
+    Run("pause\n clock +169h\n delete offlineIncome\n resume\n until tappable FinishEventByTimeWindow/okBtn\n"
+        "expect text endTimer \"00d 00h 00m\"");
+  }
+}
+
 TEST_F(EventRunTest, ATileWithNoWaitNamesTheEventBeforeIt) {
   session->Start();
   Saver::SetOfflineIncomeData("finishFruitEventDate", DateTime::Now());
