@@ -72,6 +72,7 @@ Mixer::~Mixer() {
 }
 
 void Mixer::SetPaused(bool paused) {
+  paused_ = paused;
   if (device_) (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device_->handle.get());
 }
 

@@ -15,8 +15,10 @@ class Mixer {
   static Mixer& Get();
 
   bool audible() const { return device_ != nullptr; }
-  /// Silences the device and lets its thread sleep.
+  /// Silences the device and lets its thread sleep; its voices go on from where they were as it resumes.
   void SetPaused(bool paused);
+  /// Whether the game can be heard, if there is a device to hear it on.
+  bool silenced() const { return paused_; }
 
   /// A voice has started, with its clip's name.
   Signal<const std::string&> played;
@@ -24,6 +26,7 @@ class Mixer {
  private:
   struct Device;
   std::unique_ptr<Device> device_;
+  bool paused_ = false;
 };
 
 /// Plays one clip, the 16-bit PCM file sounds/NAME.wav beside the program. A missing clip is reported as a fault.

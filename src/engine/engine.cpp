@@ -83,12 +83,12 @@ void Engine::SetFocused(bool focused) {
 void Engine::SetPaused(bool paused) {
   if (std::exchange(paused_, paused) == paused) return;
   if (!paused) focused_ = true;
-  mixer_.SetPaused(paused);
   TellTheGame();
 }
 
 // The game is away while the application is paused or an overlay holds it, however the two overlap, and is told so
-// once each way. Going away takes the focus first; coming back gives it back last.
+// once each way. Going away takes the focus first; coming back gives it back last. Away, the game is not heard either:
+// its voices hold where they are and go on as it comes back. An overlay makes no sound of its own.
 void Engine::TellTheGame() {
   const bool away = paused_ || suspended();
   const bool focused = focused_ && !away;
@@ -96,7 +96,10 @@ void Engine::TellTheGame() {
     stage_.SendFocus(false);
     input_.CancelFingers();
   }
-  if (std::exchange(gameAway_, away) != away) stage_.SendPause(away);
+  if (std::exchange(gameAway_, away) != away) {
+    mixer_.SetPaused(away);
+    stage_.SendPause(away);
+  }
   if (focused && !std::exchange(gameFocused_, true)) stage_.SendFocus(true);
 }
 

@@ -64,8 +64,9 @@ class Engine {
 
   /// Stops the game beneath `overlay` until that is hidden or destroyed: no input, no updates, and both clocks stand
   /// still, and with them all routines and tweens. Mail, and the overlay's own updates, buttons and animators, go on.
-  /// To the game it is time away, as when the application is paused: it loses the focus and is paused as the overlay
-  /// comes, and is resumed and given the focus back as it goes, in the same frame and before any mail that follows.
+  /// To the game it is time away, as when the application is paused: it loses the focus, is paused and falls silent as
+  /// the overlay comes, and is heard, resumed and given the focus back as it goes, in the same frame and before any
+  /// mail that follows.
   void SuspendBeneath(Object& overlay);
   bool suspended() const { return stage_.overlay() != nullptr; }
   /// The game has been told that it is in the background: the application is paused, or an overlay holds it.

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/desktop/offscreen.h"
 #include "services/ads/ad_system.h"
 #include "services/ads/house_ads.h"
 #include "services/services_fixture.h"
@@ -123,6 +126,43 @@ TEST_F(Ads, TheGameIsAwayBeneathEveryFullScreenAdAndAVideosRewardComesAfterItsRe
   EXPECT_THAT(heard, ElementsAre("pause 1"));
   Run("tap InterstitialAd/closeBtn");
   EXPECT_THAT(heard, ElementsAre("pause 1", "resume 1"));
+}
+
+// As on a phone, a card is the whole screen, and the game beneath it is not heard until it closes.
+TEST_F(Ads, AFullScreenAdCoversTheBannersStripAndSilencesTheGame) {
+  constexpr std::uint32_t kBareWindow = 0x22331A;
+  // Half size: the canvas ends 960 pixels down, and the strip below it is 70 pixels high.
+  constexpr int kWidth = 540, kCanvasHeight = 960;
+  Offscreen screen(kWidth, kCanvasHeight + static_cast<int>(HouseAds::kBannerHeight / 2));
+  // Neither the bare window nor any other flat band: the card's picture goes on down to the foot.
+  const auto stripShowsAPicture = [&] {
+    screen.Draw();
+    std::set<std::uint32_t> colours;
+    for (int x = 5; x < kWidth; x += 30) {
+      for (const int y : {kCanvasHeight + 2, kCanvasHeight + 35, kCanvasHeight + 68})
+        colours.insert(screen.PixelAt(x, y));
+    }
+    return !colours.contains(kBareWindow) && colours.size() > 1;
+  };
+  StartAtLevel(8);
+  Run("wait 181\n expect BannerAd");
+  ASSERT_EQ(Engine::Get().bannerStrip, HouseAds::kBannerHeight);
+  EXPECT_FALSE(Mixer::Get().silenced());
+
+  const std::pair<const char*, std::function<void()>> cards[] = {
+      {"InterstitialAd", [] { ads().ShowInterstitialAds(); }},
+      {"InterstitialAd", [this] { Run("tap BannerAd"); }},
+      {"RewardedAd", [this] { Run("tap videoBtn"); }},
+  };
+  for (const auto& [card, open] : cards) {
+    SCOPED_TRACE(card);
+    open();
+    Run(fmt::format("expect {}\n wait 1", card));
+    EXPECT_TRUE(Mixer::Get().silenced());
+    EXPECT_TRUE(stripShowsAPicture());
+    Run(fmt::format("tap {}/closeBtn\n expect no {}", card, card));
+    EXPECT_FALSE(Mixer::Get().silenced());
+  }
 }
 
 TEST_F(Ads, ACardThatLeavesTheGameHereCoversItWhileItGoesOn) {

@@ -117,9 +117,10 @@ inline constexpr int kHud = 10'000;
 inline constexpr int kWindows = 20'000;
 inline constexpr int kOverlay = 30'000;
 inline constexpr int kLoading = 40'000;
-inline constexpr int kAds = 50'000;
 /// From here up, objects may reach into the strip below the canvas.
-inline constexpr int kBanner = 60'000;
+inline constexpr int kBanner = 50'000;
+/// Full-screen adverts, which cover the banner's strip too.
+inline constexpr int kAds = 60'000;
 }  // namespace Order
 
 }  // namespace pg

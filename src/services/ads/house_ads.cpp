@@ -41,6 +41,11 @@ class FullScreenCard : public Component {
       : away_(away), closed_(std::move(closed)) {
     Object& card = object();
     card.order = Order::kAds;
+    // Down over the banner's strip as well, where there is one: the backdrop grows to reach the foot of the screen,
+    // and its sides go past the canvas's, where nothing is drawn.
+    const float growth = (kCanvasSize.y + Engine::Get().bannerStrip) / kCanvasSize.y;
+    card.SetSize(kCanvasSize * growth);
+    card.pivot.y = kCanvas.max.y / card.size().y;
     card.Add<Image>(UnderSkyOf(advert, "ads/backdrop"));
     card.Add<Touchable>();
     Object& picture = ui::Picture(card, "picture", advert.picture, {0, 430}).object();
@@ -148,8 +153,8 @@ void HouseAds::ReserveBannerStrip(bool reserved) {
   ShowStripUnlessCovered();
 }
 
-// A card fills the whole screen, so the banner goes while it is up: one advert at a time. The strip keeps its room,
-// so that the game does not shift beneath the card.
+// A card fills the whole screen, the banner's strip included, so the banner goes while it is up: one advert at a time.
+// The strip keeps its room, so that the game does not shift beneath the card.
 void HouseAds::ShowStripUnlessCovered() { strip_.SetActive(Engine::Get().bannerStrip > 0 && !CardShown()); }
 
 void HouseAds::ShowBanner(std::function<void()> tapped) {
