@@ -78,8 +78,8 @@ void CountExtraCoinsAndBoxesController::OnFocus(bool focused) {
     CountExtraIncome();
     CountExtraBoxes();
   } else if (!LoadSceneSystem::PlayerStaysIn(SceneNames::kGame)) {
-    // The time outside the game is the offline income's to pay. What follows is the garden's to earn, unless the
-    // player is in it, also when a switch out of the garden waited beneath an advert.
+    // The time outside the game is the offline income's to pay; from now on the garden earns by the accrual again,
+    // unless the player is in it to stay. A switch out of the garden that waited beneath an advert goes on elsewhere.
     StartAccrual(ConstantsValues::softExitDateKey);
     StartAccrual(ConstantsValues::boxExitDateKey);
   }

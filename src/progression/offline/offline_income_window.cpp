@@ -99,6 +99,10 @@ void OfflineIncomeWindow::SpawnOfflineIncomeWindow() {
   GameAnalyticsController::LogOfflineWindow();
 }
 
+bool OfflineIncomeWindow::OutOfDate() const {
+  return !videoUnderWay_ && OfflineIncome::instance->CountUntaken() != absencesShown_;
+}
+
 void OfflineIncomeWindow::OnEnable() {
   PlaySound(ConstantsValues::offlineProfitSound);
   // A video closed before its end pays nothing, and the window may take in what came meanwhile.
@@ -130,9 +134,8 @@ void OfflineIncomeWindow::Pay(int absences, int factor) {
 }
 
 void OfflineIncomeSceneController::Update() {
-  const int absences = OfflineIncome::instance->CountUntaken();
   const bool open = offlineWindow_.object().active();
-  if (absences == 0 || (open && (absences == offlineWindow_.absencesShown() || offlineWindow_.videoUnderWay()))) return;
+  if (OfflineIncome::instance->CountUntaken() == 0 || (open && !offlineWindow_.OutOfDate())) return;
   if (LoadSceneSystem::LoadingScreenShows()) return;
   // A tutorial step inside another window leaves nothing else to be tapped.
   const UIManagerSystem* scene = UIManagerSystem::instance;

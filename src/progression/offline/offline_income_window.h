@@ -27,10 +27,9 @@ class OfflineIncomeWindow : public Component {
   /// Shows all that is untaken.
   void SpawnOfflineIncomeWindow();
   void GetOfflineIncome() { Pay(absencesShown_, 1); }
-  /// The window shows the absences it was opened with, and pays only those. While a video is under way for them, the
-  /// window keeps them: the time spent watching is an absence of its own.
-  int absencesShown() const { return absencesShown_; }
-  bool videoUnderWay() const { return videoUnderWay_; }
+  /// The window shows, and pays, the absences it was opened with. Those that came since are for it to take in, unless
+  /// a video is under way for what it shows: the time spent watching is an absence of its own, offered afterwards.
+  bool OutOfDate() const;
 
  protected:
   void OnEnable() override;
