@@ -5,10 +5,12 @@
 #include "services/ads/house_ads.h"
 #include "services/services_fixture.h"
 
-// The font libraries lock their own threads in a way that the thread sanitizer cannot see.
+// The font and drawing libraries, which draw the screen on worker threads, lock their own threads in a way that the
+// thread sanitizer cannot see.
 extern "C" const char* __tsan_default_suppressions() {
   return "called_from_lib:libfontconfig.so\ncalled_from_lib:libglib-2.0.so\ncalled_from_lib:libgobject-2.0.so\n"
-         "called_from_lib:libpango-1.0.so\ncalled_from_lib:libpangoft2-1.0.so\ncalled_from_lib:libpangocairo-1.0.so\n";
+         "called_from_lib:libpango-1.0.so\ncalled_from_lib:libpangoft2-1.0.so\ncalled_from_lib:libpangocairo-1.0.so\n"
+         "called_from_lib:libgio-2.0.so\ncalled_from_lib:librsvg-2.so\ncalled_from_lib:libcairo.so\n";
 }
 
 namespace pg {
