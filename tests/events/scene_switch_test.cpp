@@ -61,14 +61,12 @@ TEST_F(SceneSwitchTest, AWeekThatEndsAsItsSceneIsLeftEndsInTheEventsList) {
 // seconds are time away, and as it closes each accrual runs again unless the player is in its place to stay: the
 // garden's while the player is away from the garden or on the way out of it, the event's likewise.
 TEST_F(SceneSwitchTest, AnAdvertAtADoorLeavesTheTimeAfterItToThePlaceThePlayerIsGoingTo) {
-  constexpr auto kToGarden = "tap backBtn\n until tappable eventsBtn";
-  constexpr auto kToList = "tap backBtn\n until tappable eventsBtn\n tap eventsBtn\n until tappable playBtn";
-  constexpr auto kToMap =
-      "tap backBtn\n until tappable eventsBtn\n tap eventsBtn\n until tappable playBtn\n"
-      "tap DeliveryTile/playBtn\n until tappable mainModeBtn";
+  const std::string toGarden = "tap backBtn\n until tappable eventsBtn";
+  const std::string toList = toGarden + "\n tap eventsBtn\n until tappable playBtn";
+  const std::string toMap = toList + "\n tap DeliveryTile/playBtn\n until tappable mainModeBtn";
   const struct {
     const char* name;
-    const char* way;
+    std::string way;
     const char* door;
     bool gardenEarns;
     bool eventEarns;
@@ -76,15 +74,15 @@ TEST_F(SceneSwitchTest, AnAdvertAtADoorLeavesTheTimeAfterItToThePlaceThePlayerIs
   } doors[] = {
       {"in the event", "", "", true, false},
       {"the event to the garden", "", "tap backBtn", true, true},
-      {"in the garden", kToGarden, "", false, true},
-      {"the garden to the list", kToGarden, "tap eventsBtn", true, true},
-      {"an announcement's Play", kToGarden,
+      {"in the garden", toGarden, "", false, true},
+      {"the garden to the list", toGarden, "tap eventsBtn", true, true},
+      {"an announcement's Play", toGarden,
        "until tappable NewEventWindow/loadSceneBtn\n tap NewEventWindow/loadSceneBtn", true, true,
        [this] { FindInScene<NewEventWindow>()->ShowEvent(rules()); }},
-      {"the list to the event", kToList, "tap playBtn", true, true},
-      {"the list to the garden", kToList, "tap backBtn", true, true},
-      {"the list to the delivery mode", kToList, "tap DeliveryTile/playBtn", true, true},
-      {"the map to the garden", kToMap, "tap mainModeBtn", true, true},
+      {"the list to the event", toList, "tap playBtn", true, true},
+      {"the list to the garden", toList, "tap backBtn", true, true},
+      {"the list to the delivery mode", toList, "tap DeliveryTile/playBtn", true, true},
+      {"the map to the garden", toMap, "tap mainModeBtn", true, true},
   };
   for (const auto& [name, way, door, gardenEarns, eventEarns, before] : doors) {
     SCOPED_TRACE(name);
