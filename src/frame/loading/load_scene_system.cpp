@@ -25,7 +25,6 @@ void LoadSceneSystem::LoadingScene(std::string sceneName, Task<> loadPrefabs, st
   if (CheckActiveLoadingScreen()) return;
   ShowLoadingScreen(true);
   destination_ = sceneName;
-  redirect_.reset();
   StartLastingRoutine(Switch(std::move(sceneName), std::move(loadPrefabs), std::move(cleanAssets)));
 }
 
@@ -36,8 +35,7 @@ void LoadSceneSystem::ShowLoadingScreen(bool status) {
 
 void LoadSceneSystem::Redirect(std::string sceneName) {
   if (!destination_) return LoadingScene(std::move(sceneName));
-  destination_ = sceneName;
-  redirect_ = std::move(sceneName);
+  destination_ = std::move(sceneName);
 }
 
 bool LoadSceneSystem::PlayerStaysIn(std::string_view sceneName) {
@@ -55,8 +53,10 @@ Routine LoadSceneSystem::Switch(std::string sceneName, Task<> loadPrefabs, std::
   co_await RealSeconds(kCanvasSeconds);
   SceneLoad load = Scenes::Get().Load(sceneName);
   co_await load.task;
-  while (redirect_ && !load.task.failed()) {
-    load = Scenes::Get().Load(*std::exchange(redirect_, std::nullopt));
+  // A scene that turned the player away as it was built has changed the destination.
+  for (std::string loaded = std::move(sceneName); *destination_ != loaded && !load.task.failed();) {
+    loaded = *destination_;
+    load = Scenes::Get().Load(loaded);
     co_await load.task;
   }
   destination_.reset();

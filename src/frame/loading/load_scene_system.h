@@ -37,7 +37,6 @@ class LoadSceneSystem : public Singleton<LoadSceneSystem> {
   Animator& loadingPrefab_;
   /// Where the switch under way leads, redirections included.
   std::optional<std::string> destination_;
-  std::optional<std::string> redirect_;
 };
 
 /// Opens the new-level window of the garden.
