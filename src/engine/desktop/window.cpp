@@ -1,6 +1,7 @@
 #include "engine/desktop/window.h"
 
 #include <chrono>
+#include <csignal>
 #include <stdexcept>
 
 #include "engine/desktop/renderer.h"
@@ -22,6 +23,11 @@ constexpr std::chrono::microseconds kShortestFrame{16'000};
 constexpr std::chrono::milliseconds kPausedPoll{100};
 constexpr int kPollsPerIdle = 10;
 
+/// SDL turns SIGINT and SIGTERM into a quit; a closed terminal is one too.
+volatile std::sig_atomic_t hungUp = 0;
+
+void OnHangUp(int /*signal*/) { hungUp = 1; }
+
 [[noreturn]] void FailToOpen(std::string_view reason) {
   throw std::runtime_error(fmt::format("cannot open a window: {}", reason));
 }
@@ -38,8 +44,13 @@ struct Video {
       SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
+    hungUp = 0;
+    std::signal(SIGHUP, OnHangUp);
   }
-  ~Video() { SDL_Quit(); }
+  ~Video() {
+    std::signal(SIGHUP, SIG_DFL);
+    SDL_Quit();
+  }
 };
 
 SDL_Window* Open(const std::string& title, std::optional<Vec2> size) {
@@ -79,6 +90,7 @@ class DesktopWindow::Impl {
     auto lastFrame = SteadyClock::now();
     for (int polls = 1; !engine.quitRequested();) {
       for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, game);
+      if (hungUp) Engine::Get().RequestQuit();
       if (engine.paused()) {
         std::this_thread::sleep_for(kPausedPoll);
         if (polls++ % kPollsPerIdle == 0) game.idle();

@@ -9,8 +9,8 @@
 
 namespace pg {
 
-/// The desktop window. The mouse is one finger, Escape the back key, minimising a pause; closing, SIGINT and SIGTERM
-/// are a quit.
+/// The desktop window. The mouse is one finger, Escape the back key, minimising a pause; closing, SIGINT, SIGTERM and
+/// SIGHUP are a quit.
 class DesktopWindow {
  public:
   /// Without a size it takes most of the screen's height. Throws std::runtime_error when there is no display.
