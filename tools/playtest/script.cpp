@@ -167,6 +167,8 @@ class Interpreter {
       {"kill", [this](auto&) { session_.Kill(); }},
       {"pause", [this](auto&) { session_.Pause(); }},
       {"resume", [this](auto&) { session_.Resume(); }},
+      {"focus off", [this](auto&) { session_.SetFocused(false); }},
+      {"focus on", [this](auto&) { session_.SetFocused(true); }},
       {"back", [this](auto&) { session_.Back(); }},
       {"tap T", [this](auto& a) { session_.Tap(a[0]); }},
       {"drag T T", [this](auto& a) { session_.Drag(a[0], a[1]); }},

@@ -140,6 +140,12 @@ void Session::Resume() {
   Step();
 }
 
+void Session::SetFocused(bool focused) {
+  RequireRunning();
+  Engine::Get().SetFocused(focused);
+  Step();
+}
+
 void Session::Back() {
   RequireRunning();
   Input::Get().PressBack();

@@ -43,6 +43,8 @@ class Session {
   bool running() const { return game_.has_value(); }
   void Pause() { game().SetPaused(true); }
   void Resume();
+  /// Another window takes the keyboard, or gives it back, while the game stays on screen.
+  void SetFocused(bool focused);
   void Back();
 
   /// One frame; while the game is paused or not running, only the clock moves.

@@ -75,11 +75,12 @@ void EventCycle::CheckOpenings() {
   for (Event& event : events_) event.schedule.CheckOpeningEvent();
 }
 
-// Time in the background earns nothing: losing the focus settles the period, and regaining it begins a new one for
-// each event that the player is not in, or is on the way out of.
-void EventCycle::OnFocus(bool focused) {
+// Time in the background earns nothing: going there settles the period, and coming back begins a new one for each
+// event that the player is not in, or is on the way out of. A window on screen that another holds the keyboard of is
+// not in the background.
+void EventCycle::OnPause(bool paused) {
   for (Event& event : events_) {
-    if (!focused) {
+    if (paused) {
       event.progress.CountOfflineIncome();
     } else if (event.progress.board() && !LoadSceneSystem::PlayerStaysIn(event.rules.scene)) {
       event.progress.RememberDate();

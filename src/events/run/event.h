@@ -55,8 +55,8 @@ class EventCycle : public Singleton<EventCycle> {
 
  protected:
   void OnStart() override;
-  void OnFocus(bool focused) override;
-  void OnQuit() override { OnFocus(false); }
+  void OnPause(bool paused) override;
+  void OnQuit() override { OnPause(true); }
 
  private:
   void CheckOpenings();

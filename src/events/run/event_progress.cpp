@@ -52,7 +52,8 @@ void EventProgress::Load() {
   // the board would pay again.
   const int reached = board_ ? HighestReached(*board_) : 0;
   if (reached > 1 && !Saver::HasKey(rules_.progress.topLevel)) Saver::SetData(rules_.progress.topLevel, reached);
-  RememberDate();
+  // A period that a kill left open is settled when it ends, as any other.
+  if (!Saver::HasKey(rules_.progress.exitDate)) RememberDate();
 }
 
 void EventProgress::SaveProgress(BoardState board, bool isBackup) {

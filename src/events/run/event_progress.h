@@ -17,7 +17,7 @@ class EventProgress {
   const std::optional<BoardState>& board() const { return board_; }
   BoardState BoardOrNew() const { return board_ ? *board_ : rules_.NewBoard(); }
 
-  /// Reads the stored board, or clears away what a finished run has left.
+  /// Reads the stored board, or clears away what a finished run has left. The period away goes on, or begins.
   void Load();
   void SaveProgress(BoardState board, bool isBackup = false);
   void ResetProgress();

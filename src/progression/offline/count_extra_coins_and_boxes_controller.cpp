@@ -29,28 +29,32 @@ std::optional<int64_t> EndAccrual(std::string_view key) {
   return SecondsSince(*start);
 }
 
-}  // namespace
-
-void CountExtraCoinsAndBoxesController::RememberLevels() {
-  flowersLevelsInFlowerPots_ = ReturnStorageProgress().flowerPotsFlowerLevel;
-  StartAccrual(ConstantsValues::softExitDateKey);
-}
-
-void CountExtraCoinsAndBoxesController::RememberOpenedFlowerbeds() {
-  const FlowerStorageSaver board = ReturnStorageProgress();
-  freeFlowerbeds_ = 0;
-  for (size_t bed = 0; bed < board.flowerbedsOpened.size(); ++bed) {
-    if (board.flowerbedsOpened[bed] && !board.flowerbedsIsBusy[bed]) ++freeFlowerbeds_;
-  }
-  StartAccrual(ConstantsValues::boxExitDateKey);
-}
-
-double CountExtraCoinsAndBoxesController::CountIncomePerSec() const {
+/// The garden's board stays as it was left while the player is elsewhere, so it tells the pots' levels at any time.
+double CountIncomePerSec() {
   double rate = 0;
-  for (const int level : flowersLevelsInFlowerPots_) {
+  for (const int level : ReturnStorageProgress().flowerPotsFlowerLevel) {
     if (level > 0) rate += BaseIncomePerSecond(level);
   }
   return rate;
+}
+
+/// The beds that are open and free, less those that the queue will fill.
+int FreeFlowerbeds() {
+  const FlowerStorageSaver board = ReturnStorageProgress();
+  int free = 0;
+  for (size_t bed = 0; bed < board.flowerbedsOpened.size(); ++bed) {
+    if (board.flowerbedsOpened[bed] && !board.flowerbedsIsBusy[bed]) ++free;
+  }
+  return std::max(free - static_cast<int>(SaveLoadManager::LoadFlowerQueueData().size()), 0);
+}
+
+}  // namespace
+
+void CountExtraCoinsAndBoxesController::RememberLevels() { StartAccrual(ConstantsValues::softExitDateKey); }
+
+void CountExtraCoinsAndBoxesController::RememberOpenedFlowerbeds() {
+  freeFlowerbeds_ = FreeFlowerbeds();
+  StartAccrual(ConstantsValues::boxExitDateKey);
 }
 
 void CountExtraCoinsAndBoxesController::CountExtraIncome() {
@@ -64,21 +68,24 @@ void CountExtraCoinsAndBoxesController::CountExtraBoxes() {
   const auto seconds = EndAccrual(ConstantsValues::boxExitDateKey);
   if (!seconds) return;
   const int64_t drops = *seconds / static_cast<int>(SpawnFlowersBox::kDropSeconds);
-  const int boxes = static_cast<int>(std::min<int64_t>(drops, freeFlowerbeds_));
+  // After a restart the count of the visit is gone; the board and the queue tell how many beds are left to fill.
+  if (!freeFlowerbeds_) freeFlowerbeds_ = FreeFlowerbeds();
+  const int boxes = static_cast<int>(std::min<int64_t>(drops, *freeFlowerbeds_));
   if (boxes == 0) return;
-  freeFlowerbeds_ -= boxes;
+  *freeFlowerbeds_ -= boxes;
 
   std::vector<int> queue = SaveLoadManager::LoadFlowerQueueData();
   for (int i = 0; i < boxes; ++i) queue.push_back(LevelController::CountAndChooseLevel());
   SaveLoadManager::SaveFlowerQueue(queue);
 }
 
-void CountExtraCoinsAndBoxesController::OnFocus(bool focused) {
-  if (!focused) {
+// Only time in the background is away: a window that is on screen while another holds the keyboard goes on earning.
+void CountExtraCoinsAndBoxesController::OnPause(bool paused) {
+  if (paused) {
     CountExtraIncome();
     CountExtraBoxes();
   } else if (!LoadSceneSystem::PlayerStaysIn(SceneNames::kGame)) {
-    // The time outside the game is the offline income's to pay; from now on the garden earns by the accrual again,
+    // The time in the background is the offline income's to pay; from now on the garden earns by the accrual again,
     // unless the player is in it to stay. A switch out of the garden that waited beneath an advert goes on elsewhere.
     StartAccrual(ConstantsValues::softExitDateKey);
     StartAccrual(ConstantsValues::boxExitDateKey);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <optional>
 
 #include "engine/scene/object.h"
 
@@ -22,15 +22,12 @@ class CountExtraCoinsAndBoxesController : public Singleton<CountExtraCoinsAndBox
   Signal<> CountExtraSoftCurrency;
 
  protected:
-  void OnFocus(bool focused) override;
-  void OnQuit() override { OnFocus(false); }
+  void OnPause(bool paused) override;
+  void OnQuit() override { OnPause(true); }
 
  private:
-  double CountIncomePerSec() const;
-
-  std::vector<int> flowersLevelsInFlowerPots_;
-  /// The beds that were free, less the boxes queued for them since.
-  int freeFlowerbeds_ = 0;
+  /// The beds that were free as the player left, less the boxes queued for them since; unknown after a restart.
+  std::optional<int> freeFlowerbeds_;
 };
 
 }  // namespace pg

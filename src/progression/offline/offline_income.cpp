@@ -24,6 +24,22 @@ constexpr int kLongestStreak = OfflineIncome::offlineCoefData.size();
 /// The seconds, level and streak day of each untaken absence, all parted by blanks.
 constexpr auto kUntakenKey = "untakenOfflineIncome";
 
+/// Each holds the start of an accrual that runs while the game is played elsewhere than where the income comes from.
+constexpr std::array kAccrualKeys{ConstantsValues::softExitDateKey,     ConstantsValues::boxExitDateKey,
+                                  ConstantsValues::nutExitDateKey,      ConstantsValues::pepperExitDateKey,
+                                  ConstantsValues::mushroomExitDateKey, ConstantsValues::carrotExitDateKey};
+
+/// A game that ended without a quit left its accruals running. They go on from the moment when play stopped, as they
+/// would after a quit there, so that the time the game was closed is paid once, by the offline income.
+void ResumeAccrualsWherePlayStopped(std::optional<DateTime> lastTimeInGame, DateTime now) {
+  if (!lastTimeInGame || *lastTimeInGame >= now) return;
+  for (const std::string_view key : kAccrualKeys) {
+    if (const std::optional<DateTime> start = Saver::GetOfflineIncomeData(key)) {
+      Saver::SetOfflineIncomeData(key, *start + (now - std::max(*start, *lastTimeInGame)));
+    }
+  }
+}
+
 /// Moves the streak on to the day of `now`, which decides the factor.
 void CountOfflineCoeff(DateTime lastTimeInGame, DateTime now) {
   if (lastTimeInGame.Date() != now.Date()) {
@@ -78,7 +94,16 @@ void OfflineIncome::Take(int absences, int factor) {
 
 void OfflineIncome::OnStart() {
   LoadUntaken();
+  ResumeAccrualsWherePlayStopped(Saver::GetOfflineIncomeData(ConstantsValues::offlineIncomeKey), DateTime::Now());
   CountOfflineIncome();
+}
+
+// The time of leaving is kept up to date while the game is played, so that a kill costs only the last moments of play
+// and never pays them as time away.
+void OfflineIncome::Update() {
+  if (away_) return;
+  const auto steady = Saver::MayWait();
+  Saver::SetOfflineIncomeData(ConstantsValues::offlineIncomeKey, DateTime::Now());
 }
 
 void OfflineIncome::OnPause(bool paused) {

@@ -26,6 +26,7 @@ class OfflineIncome : public Singleton<OfflineIncome> {
 
  protected:
   void OnStart() override;
+  void Update() override;
   void OnPause(bool paused) override;
   void OnQuit() override { Leave(); }
 
