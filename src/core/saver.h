@@ -11,8 +11,9 @@
 /// read with a default or test the optional result rather than asking HasKey first.
 namespace pg::Saver {
 
-/// While the result lives, changes may wait a moment to be written. Only for the steady income, of which a kill costs
-/// a moment's worth; whatever is granted is written in its frame.
+/// While the result lives, changes may wait a moment to be written. Only for what runs steadily with play (the income,
+/// the time that boosters use up, the minutes played), of which a kill costs a moment's worth; whatever is granted is
+/// written in its frame.
 Preferences::MayWait MayWait();
 
 bool HasKey(std::string_view key);

@@ -1,3 +1,4 @@
+#include "events/boosters/event_booster.h"
 #include "events/boosters/rewind_window.h"
 #include "events/event_fixture.h"
 
@@ -112,6 +113,35 @@ TEST_F(EventEconomyTest, AQuitKeepsWhatIsLeftOfTheUnitInProgress) {
     EXPECT_NEAR(Saver::GetFloatData(ConstantsValues::vegetableForcedTapBoosterTimeKey), 100, 0.5);
     EXPECT_NEAR(Saver::GetFloatData(ConstantsValues::vegetableForcedTapTimeForAnimKey), 20, 0.5);
   });
+}
+
+TEST_F(EventEconomyTest, AKillKeepsTheTimeUsedAsAQuitDoesInEveryEvent) {
+  // Four units for crystals, 70 s before the end.
+  const struct {
+    const BoosterRules& booster;
+    double secondsLeft;
+  } boosters[] = {{kAcceleration, 170}, {kForcedTap, 50}};
+  for (const EventKind each : kEventCycle) {
+    for (const auto& [booster, secondsLeft] : boosters) {
+      SCOPED_TRACE(fmt::format("{} {}", RulesOf(each).name, booster.name));
+      const auto storedAfter = [&](std::string_view end) {
+        Begin({.kind = each, .crystals = 10});
+        session->options().step = 0.1f;
+        Run(fmt::format("tap {}Btn\n wait 1\n tap crystals/buyBtn\n back\n wait 70\n {}", booster.name, end));
+        const BoosterKeys& keys = rules().*booster.keys;
+        std::array<double, 3> stored{};
+        session->WithPreferences([&](const Preferences& store) {
+          stored = {static_cast<double>(store.GetInt(keys.countOfBoosting, -1)), store.GetFloat(keys.boosterTime, -1),
+                    store.GetFloat(keys.timeForAnim, -1)};
+        });
+        return stored;
+      };
+      const std::array<double, 3> quit = storedAfter("quit"), killed = storedAfter("kill");
+      EXPECT_THAT(quit, testing::Pointwise(testing::DoubleNear(0.5), std::array{3.0, secondsLeft, 9.95}));
+      // Of the last moment of play, a kill may give back what the store had not yet written.
+      EXPECT_THAT(killed, testing::Pointwise(testing::DoubleNear(1), quit));
+    }
+  }
 }
 
 TEST_F(EventEconomyTest, PotsEarnAtHalfRateInTheGardenButNotInTheBackgroundOrBackwards) {

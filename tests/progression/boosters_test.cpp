@@ -118,6 +118,49 @@ TEST_F(Boosters, TimedFactorsReachTheGardenAddUpAndSurviveARestart) {
   }
 }
 
+TEST_F(Boosters, AKillKeepsTheTimeUsedAsAQuitDoes) {
+  const struct {
+    const char* booster;
+    std::function<void()> grant;
+    std::vector<const char*> keys;
+    /// 50 s after the grant.
+    std::vector<double> left;
+  } cases[] = {
+      {"acceleration units",
+       [] { acceleration().IncreaseFrequencyByHardBooster(); },
+       {"countOfBoosting", "boosterTime", "timeForAnim"},
+       {2, 130, 50}},
+      {"extra acceleration", [] { FlyingReward::Of(Kind::kAcceleration).Pay(); }, {"extraAccelerationTime"}, {10}},
+      {"extra income", [] { FlyingReward::Of(Kind::kExtraIncome).Pay(); }, {"extraPerformanceTime"}, {70}},
+      {"discount", [] { FlyingReward::Of(Kind::kDiscount).Pay(); }, {"decreasePriceExtraTimer"}, {10}},
+  };
+  for (const auto& [booster, grant, keys, left] : cases) {
+    SCOPED_TRACE(booster);
+    const auto storedAfter = [&](std::string_view end) {
+      WhileClosed([&] {
+        for (const char* key : keys) Saver::DeleteKey(key);
+      });
+      StartAt(10, {0, 0}, {3});
+      grant();
+      Run(fmt::format("wait 50\n {}", end));
+      std::vector<double> stored;
+      session.WithPreferences([&](const Preferences& store) {
+        for (const char* key : keys) {
+          const int* units = std::get_if<int>(store.Find(key));
+          stored.push_back(units ? *units : store.GetFloat(key, -1));
+        }
+      });
+      return stored;
+    };
+    const std::vector<double> quit = storedAfter("quit"), killed = storedAfter("kill");
+    for (size_t i = 0; i < keys.size(); ++i) {
+      EXPECT_NEAR(quit[i], left[i], 0.5) << keys[i];
+      // Of the last moment of play, a kill may give back what the store had not yet written.
+      EXPECT_NEAR(killed[i], quit[i], 1) << keys[i];
+    }
+  }
+}
+
 TEST_F(Boosters, RewindPaysThePotsOrElseTheBedsAboveTheLowest) {
   StartAt(10, {9, 1, 7, 2, 5}, {0, 0, 0});
   EXPECT_THAT(RewindTimeSystem::CountRewindTimeMinutes(3), About((Rate(2) + Rate(5) + Rate(7)) * 180));

@@ -72,6 +72,14 @@ TEST_F(Quests, TheCoinQuestReachesItsFileWhileTheGameRuns) {
   EXPECT_EQ(SaveLoadManager::LoadDailyQuestDictionary().at("earn_money").currentValue, 5);
 }
 
+TEST_F(Quests, AKillLosesOnlyTheLastMomentOfTheCoinQuest) {
+  StartAt(10);
+  DrawUntil("earn_money");
+  daily().AddIncomeToQuest(5);
+  Run("wait 1\n kill\n start");
+  EXPECT_EQ(quest("earn_money").currentValue, 5);
+}
+
 TEST_F(Quests, ALevelThatWasJumpedOverCanStillBeClaimed) {
   StartAt(39, {40, 40});
   Run("drag beds/0 beds/1\n wait 0.5\n quit\n start");

@@ -108,6 +108,16 @@ TEST_F(Analytics, EventMinutesCountOnlyWhileTheGameIsInFront) {
   EXPECT_NEAR(AnalyticsHelper::CountTimeInGame("Fruit"), 15, 0.1);
 }
 
+TEST_F(Analytics, AKillLosesOnlyTheLastMomentOfTheEventMinutes) {
+  Start();
+  Saver::SetOfflineIncomeData("startPlayingFruits", DateTime::Now());
+  AnalyticsHelper::RememberStartGameTime();
+  Run("wait 90\n kill\n clock +1h");
+  Start();
+  // Lost: the second under way, which is counted whole, and the moment that the store may wait.
+  EXPECT_NEAR(AnalyticsHelper::CountTimeInGame("Fruit"), 1.5, 1.6 / 60);
+}
+
 TEST_F(Analytics, JournalIsRotatedBeforeItPassesAMegabyte) {
   Start();
   for (int i = 0; i < 25; ++i) Events::LogBuyIAP(std::string(100'000, 'x'));

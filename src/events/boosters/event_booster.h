@@ -86,9 +86,6 @@ class EventBooster : public Component {
  protected:
   void OnStart() override { PublishFactor(); }
   void Update() override;
-  // What runs down unstored is stored as the component stops, as every one does at quit, and as the game pauses.
-  void OnDisable() override { gauge_.Save(); }
-  void OnPause(bool /*paused*/) override { gauge_.Save(); }
 
  private:
   void PublishCount();

@@ -37,9 +37,6 @@ class AccelerationTimeSystem : public Singleton<AccelerationTimeSystem> {
  protected:
   void OnStart() override;
   void Update() override;
-  // What runs down unstored is stored as the component stops, as every one does at quit, and as the game pauses.
-  void OnDisable() override { gauge_.Save(); }
-  void OnPause(bool /*paused*/) override { gauge_.Save(); }
 
  private:
   bool AddUnits(int units, int seconds);

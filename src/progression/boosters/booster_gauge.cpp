@@ -26,7 +26,12 @@ bool BoosterGauge::Drain(double seconds) {
   if (units_ == 0) return false;
   secondsLeft_ -= seconds;
   secondsUsed_ += seconds;
-  if (secondsLeft_ > 0 && secondsUsed_ < secondsToUseUnit_) return false;
+  if (secondsLeft_ > 0 && secondsUsed_ < secondsToUseUnit_) {
+    // So that a kill gives back no more than the moment that the store had not written yet, not the unit under way.
+    const auto running = Saver::MayWait();
+    Save();
+    return false;
+  }
   secondsUsed_ = 0;
   SetUnits(secondsLeft_ > 0 ? units_ - 1 : 0);
   return true;

@@ -28,12 +28,12 @@ class BoosterGauge {
 
   /// Adds and stores all of the units or, returning false, none.
   bool Add(int units, double seconds);
-  /// Runs down; returns whether the count of units has changed, and then it has been stored.
+  /// Runs down and is stored as it runs; returns whether the count of units has changed.
   bool Drain(double seconds);
-  void Save() const;
 
  private:
   void SetUnits(int units);
+  void Save() const;
 
   BoosterKeys keys_;
   double secondsToUseUnit_;

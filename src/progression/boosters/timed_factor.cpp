@@ -31,7 +31,11 @@ void TimedFactor::OnStart() {
 void TimedFactor::Update() {
   if (timeLeft_ <= 0) return;
   timeLeft_ -= Time::delta();
-  if (timeLeft_ > 0) return;
+  if (timeLeft_ > 0) {
+    // Stored as it runs, so that a kill gives back no more than the moment that the store had not written yet.
+    const auto running = Saver::MayWait();
+    return Save();
+  }
   timeLeft_ = 0;
   Save();
   changed_.Emit(1);

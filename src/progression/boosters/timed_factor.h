@@ -22,9 +22,6 @@ class TimedFactor : public Component {
   void OnCreate() override;
   void OnStart() override;
   void Update() override;
-  // What runs down unstored is stored as the component stops, as every one does at quit, and as the game pauses.
-  void OnDisable() override { Save(); }
-  void OnPause(bool /*paused*/) override { Save(); }
 
  private:
   void Save() const;

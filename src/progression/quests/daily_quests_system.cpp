@@ -20,8 +20,8 @@ constexpr int kCrystalReward = 3;
 constexpr int kCoinReward = 2;
 /// In small coin packs of the wheel.
 constexpr int kCoinTarget = 10;
-/// The most of the coin quest's progress that a killed game loses.
-constexpr double kSaveEarningsSeconds = 10;
+/// The most of the coin quest's progress that a killed game loses: about the moment that the store may wait too.
+constexpr double kSaveEarningsSeconds = 1;
 
 constexpr std::array<DailyQuestKind, 5> kKinds = {{
     {ConstantsValues::dailyQuestMerge, "daily_merge_text", 10, true, "progression/quest_merge"},

@@ -66,6 +66,21 @@ void AnalyticsHelper::OnStart() {
   RememberStartGameTime();
 }
 
+// The whole seconds of a stretch go into the total as they pass, so that a kill loses no more than the last moment of
+// it: the next start begins a stretch of its own.
+void AnalyticsHelper::Update() {
+  const auto steady = Saver::MayWait();
+  for (const TrackedEvent& event : *trackedEvents) {
+    const auto mark = Saver::GetOfflineIncomeData(event.runningMarkKey);
+    if (!mark || !Saver::HasKey(event.startKey)) continue;
+    const int64_t seconds = SecondsSince(*mark);
+    if (seconds == 0) continue;
+    Saver::SetFloatData(event.totalMinutesKey,
+                        Saver::GetFloatData(event.totalMinutesKey) + static_cast<float>(seconds) / 60);
+    Saver::SetOfflineIncomeData(event.runningMarkKey, mark->AddSeconds(static_cast<double>(seconds)));
+  }
+}
+
 void AnalyticsHelper::OnFocus(bool focused) {
   if (focused) return RememberStartGameTime();
   for (const TrackedEvent& event : *trackedEvents) {

@@ -28,6 +28,7 @@ class AnalyticsHelper : public Singleton<AnalyticsHelper> {
 
  protected:
   void OnStart() override;
+  void Update() override;
   void OnFocus(bool focused) override;
   void OnQuit() override { OnFocus(false); }
 };
