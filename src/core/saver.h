@@ -12,8 +12,8 @@
 namespace pg::Saver {
 
 /// While the result lives, changes may wait a moment to be written. Only for what runs steadily with play (the income,
-/// the time that boosters use up, the minutes played), of which a kill costs a moment's worth; whatever is granted is
-/// written in its frame.
+/// the time that boosters use up, the minutes played, the time of leaving), of which a kill costs a moment's worth;
+/// whatever is granted is written in its frame.
 Preferences::MayWait MayWait();
 
 bool HasKey(std::string_view key);

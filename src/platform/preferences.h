@@ -12,8 +12,8 @@ namespace pg {
 /// The key-value store: ints, floats and texts under case-sensitive keys, held in memory and kept in one file.
 ///
 /// A change is written at the end of its frame, so that whatever the player was given survives a kill at any moment.
-/// Only what runs steadily with play (the income, the time that boosters use up, the minutes played), made under a
-/// `MayWait`, may wait for a later frame: a kill costs a moment of it.
+/// Only what runs steadily with play (the income, the time that boosters use up, the minutes played, the time of
+/// leaving), made under a `MayWait`, may wait for a later frame: a kill costs a moment of it.
 class Preferences {
  public:
   using Value = std::variant<int, float, std::string>;
