@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/cloud/save_manager.h"
 #include "core/constants_values.h"
 #include "core/save_load_manager.h"
 #include "core/saver.h"
@@ -30,6 +31,14 @@ std::optional<int64_t> EndAccrual(std::string_view key) {
 }
 
 }  // namespace
+
+CountExtraCoinsAndBoxesController::CountExtraCoinsAndBoxesController() {
+  // Those of a garden that a restore has replaced; the accruals that they paid for are gone with it.
+  SaveManager::progressReplaced.Connect(this, [this] {
+    flowersLevelsInFlowerPots_.clear();
+    freeFlowerbeds_ = 0;
+  });
+}
 
 void CountExtraCoinsAndBoxesController::RememberLevels() {
   flowersLevelsInFlowerPots_ = ReturnStorageProgress().flowerPotsFlowerLevel;

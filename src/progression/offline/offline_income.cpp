@@ -6,6 +6,7 @@
 #include <span>
 #include <sstream>
 
+#include "core/cloud/save_manager.h"
 #include "core/constants_values.h"
 #include "core/saver.h"
 #include "garden/income/soft_currency.h"
@@ -21,8 +22,7 @@ constexpr int kLongestUnpaidSeconds = 60;
 constexpr int kCapSeconds = 7200;
 constexpr int kLongestStreak = OfflineIncome::offlineCoefData.size();
 
-/// The seconds, level and streak day of each untaken absence, all parted by blanks.
-constexpr auto kUntakenKey = "untakenOfflineIncome";
+constexpr auto kUntakenKey = ConstantsValues::untakenOfflineIncomeKey;
 
 /// Moves the streak on to the day of `now`, which decides the factor.
 void CountOfflineCoeff(DateTime lastTimeInGame, DateTime now) {
@@ -34,6 +34,14 @@ void CountOfflineCoeff(DateTime lastTimeInGame, DateTime now) {
 }
 
 }  // namespace
+
+OfflineIncome::OfflineIncome() {
+  // The absences of a game that a restore has replaced are not the loaded game's.
+  SaveManager::progressReplaced.Connect(this, [this] {
+    untaken_.clear();
+    LoadUntaken();
+  });
+}
 
 int OfflineIncome::DayInGameInRow() {
   return std::clamp(Saver::GetData(ConstantsValues::DaysInGameInRowKey), 1, kLongestStreak);
