@@ -346,6 +346,32 @@ TEST_P(ReplacedGameTest, LeavesNothingInTheLoadedGame) {
 INSTANTIATE_TEST_SUITE_P(Cases, ReplacedGameTest, testing::ValuesIn(kReplacements),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The garden's income while the player is elsewhere is counted from the pots that it had when it was left.
+TEST_F(CloudSaveTest, TheReplacedGardensPotsEarnNothingInTheLoadedGame) {
+  PutInCloud(Sample());
+  Play(phone, R"(
+    garden 160 "" "160 160 160"
+    set logKey text False
+    start
+    tap eventsBtn
+    until tappable backBtn
+    wait 0.5
+    tap backBtn
+    until tappable eventsBtn)");
+  GamesServiceController::instance->SignIn();
+  Play(phone, "until CloudWindow\nwait 1\ntap loadFromCloudBtn");
+  // Another window takes the keyboard for a moment while the first scene loads, which takes seconds.
+  ASSERT_TRUE(phone.WaitUntil([] { return Scenes::Get().activeName() == "Preload"; }));
+  Engine::Get().SetFocused(false);
+  phone.Step();
+  Engine::Get().SetFocused(true);
+  phone.options().step = 2;
+  phone.Step();
+  phone.options().step = Engine::kFrame;
+  phone.Until("shopBtn");
+  Play(phone, "expect key totalSoftValue 0..1E+9");
+}
+
 TEST_F(CloudSaveTest, AutomaticSavesBeginAMinuteAfterLevelThree) {
   SetUpGarden(phone, {.level = 2});
   phone.Start();
