@@ -32,6 +32,8 @@ inline constexpr auto timeForAnimKey = "timeForAnim";                          /
 inline constexpr auto DaysInGameInRowKey = "DaysInGameInRow";                  // int
 inline constexpr auto softExitDateKey = "softExitDate";                        // instant
 inline constexpr auto boxExitDateKey = "boxExitDate";                          // instant
+/// The seconds, level and streak day of each absence not taken yet, all parted by blanks.
+inline constexpr auto untakenOfflineIncomeKey = "untakenOfflineIncome";  // text
 
 // Tutorial and prompt flags of the main mode
 inline constexpr auto mergeTutKey = "mergeTutotial";                        // flag

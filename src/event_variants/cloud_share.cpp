@@ -53,6 +53,26 @@ constexpr CloudKey<bool> kTutorials[] = {
     {&Record::vegetableTutorialCompleted, vegetableTutCompletedKey},
 };
 
+/// Each event's skipped days and announcement, which belong to the run that the record dates, the videos watched
+/// towards its locked pot and the start of its pots' pending income.
+constexpr std::string_view kUncarriedKeys[] = {
+    fruitDaySkipKey,
+    showOpenFruitEventWindowKey,
+    nutExitDateKey,
+    cactusDaySkipKey,
+    showOpenCactusEventWindowKey,
+    cactusAdsValueKey,
+    pepperExitDateKey,
+    mushroomDaySkipKey,
+    showOpenMushroomEventWindowKey,
+    mushroomAdsValueKey,
+    mushroomExitDateKey,
+    vegetableDaySkipKey,
+    showOpenVegetableEventWindowKey,
+    vegetableAdsValueKey,
+    carrotExitDateKey,
+};
+
 BoardState BoardOf(EventKind kind) { return Event::Of(kind).progress.BoardOrNew(); }
 
 bool Fill(Record& record) {
@@ -101,12 +121,11 @@ bool Restore(const Record& record) {
     GameAnalyticsController::instance->eventBranch = record.firstEvent;
     Saver::SetString(firstEventKey, record.firstEvent);
   }
-  EventCycle::instance->Reload();
   return true;
 }
 
 }  // namespace
 
-CloudShare EventsCloudShare() { return {Fill, Restore}; }
+CloudShare EventsCloudShare() { return {Fill, Restore, kUncarriedKeys}; }
 
 }  // namespace pg::CommonEventLogic

@@ -238,6 +238,140 @@ TEST_F(CloudSaveTest, ARestoreThatCouldNotWriteIsOfferedAgain) {
   phone.Quit();
 }
 
+/// A game that one device keeps in the cloud, the other device's own game that it replaces, and what the other device
+/// then shows of the loaded game: what that game's own device shows, or a fresh one, whatever the replaced game held.
+struct Replacement {
+  const char* name;
+  /// Played on the tablet, whose game then goes to the cloud.
+  const char* cloudGame;
+  /// Played on the phone from the moment at which the tablet stopped; the phone then loads the tablet's game.
+  const char* replacedGame;
+  const char* afterwards;
+};
+
+constexpr Replacement kReplacements[] = {
+    {"UntakenAbsences", "garden 24\nstart",
+     // Three hours away at level 160 would pay "12.9an".
+     "garden 160\nstart\nquit\nclock +3h",
+     "wait 3\nexpect no OfflineIncomeWindow\nexpect no key untakenOfflineIncome\nexpect key totalSoftValue 0..1E+9"},
+    {"EventDaySkip", "garden 10\nset firstEvent text fruit\nstart",
+     // A day of the wait skipped with a video.
+     "garden 30\nset fruitDaySkip int 1\nclock +1h",
+     "tap eventsBtn\nuntil FruitTile\nwait 0.2\nexpect text unactiveTimer \"01d 10h 59m\""},
+    {"EventAnnouncement", "garden 10\nset firstEvent text fruit\nstart",
+     // Its own fruit event announced.
+     "garden 30\nset showOpenFruitEventWindow int 1\nclock +1h",
+     "pause\nclock +35h\nresume\nuntil NewEventWindow/loadSceneBtn"},
+    {"PotVideos", R"(garden 10
+        set firstEvent text cactus
+        board Cactus "1" "0"
+        start
+        quit
+        clock +37h
+        delete offlineIncome
+        start
+        until NewEventWindow/loadSceneBtn
+        wait 1
+        tap loadSceneBtn
+        until buyNutsBtn
+        wait 0.2
+        back
+        until tappable eventsBtn)",
+     // One video watched towards its own locked pot.
+     "garden 30\nset cactusAdsValue int 1",
+     R"(tap eventsBtn
+        until playBtn
+        wait 0.2
+        tap playBtn
+        until buyNutsBtn
+        wait 0.2
+        expect text pots/1/blockPanel/plate/price "0/2")"},
+    {"EventTutorialStep", R"(garden 5 "5" "0"
+        set firstEvent text fruit
+        start
+        quit
+        clock +37h
+        delete offlineIncome
+        start
+        until NewEventWindow/loadSceneBtn
+        wait 1
+        tap loadSceneBtn
+        until buyTut
+        wait 0.2
+        tap backBtn
+        until tappable eventsBtn)",
+     // Its own fruit tutorial played up to the pot, in the run in which it loads the other game.
+     R"(garden 5 "5" "0"
+        set firstEvent text fruit
+        start
+        quit
+        clock +37h
+        delete offlineIncome
+        start
+        until NewEventWindow/loadSceneBtn
+        wait 1
+        tap loadSceneBtn
+        until buyTut
+        wait 0.2
+        tap buyNutsBtn
+        drag beds/12 beds/7
+        until NewFruitWindow/okBtn
+        wait 0.5
+        tap NewFruitWindow/okBtn
+        expect setToPotTut
+        tap backBtn
+        until tappable eventsBtn)",
+     "tap eventsBtn\nuntil playBtn\nwait 0.2\ntap playBtn\nuntil buyTut"},
+};
+
+void PrintTo(const Replacement& replacement, std::ostream* out) { *out << replacement.name; }
+
+class ReplacedGameTest : public CloudSaveTest, public testing::WithParamInterface<Replacement> {};
+
+TEST_P(ReplacedGameTest, LeavesNothingInTheLoadedGame) {
+  Play(tablet, GetParam().cloudGame);
+  SaveNow(tablet);
+  tablet.Quit();
+
+  // Signed out until the tablet's game is asked for, so that the phone plays its own game first.
+  phone.clock().Set(tablet.clock().Now());
+  Play(phone, "set logKey text False");
+  Play(phone, GetParam().replacedGame);
+  if (!phone.running()) phone.Start();
+  GamesServiceController::instance->SignIn();
+  Choose(phone, "loadFromCloudBtn");
+  Play(phone, GetParam().afterwards);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReplacedGameTest, testing::ValuesIn(kReplacements),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The garden's income while the player is elsewhere is counted from the pots that it had when it was left.
+TEST_F(CloudSaveTest, TheReplacedGardensPotsEarnNothingInTheLoadedGame) {
+  PutInCloud(Sample());
+  Play(phone, R"(
+    garden 160 "" "160 160 160"
+    set logKey text False
+    start
+    tap eventsBtn
+    until tappable backBtn
+    wait 0.5
+    tap backBtn
+    until tappable eventsBtn)");
+  GamesServiceController::instance->SignIn();
+  Play(phone, "until CloudWindow\nwait 1\ntap loadFromCloudBtn");
+  // The game goes to the background for a moment while the first scene loads, which takes seconds.
+  ASSERT_TRUE(phone.WaitUntil([] { return Scenes::Get().activeName() == "Preload"; }));
+  phone.Pause();
+  phone.Step();
+  phone.Resume();
+  phone.options().step = 2;
+  phone.Step();
+  phone.options().step = Engine::kFrame;
+  phone.Until("shopBtn");
+  Play(phone, "expect key totalSoftValue 0..1E+9");
+}
+
 TEST_F(CloudSaveTest, AutomaticSavesBeginAMinuteAfterLevelThree) {
   SetUpGarden(phone, {.level = 2});
   phone.Start();

@@ -13,6 +13,12 @@ struct CloudShare {
   bool (*fill)(TotalCloudSaver& record);
   /// Writes a valid record over the stored state, while no scene is loaded. False when a file could not be written.
   bool (*restore)(const TotalCloudSaver& record);
+  /// The keys and files in which the mode keeps a piece of its game that the record does not carry: a game's own
+  /// progress, which a restore clears before it writes the record, so that nothing of the replaced game goes on in the
+  /// loaded one. What belongs to the device or to the person (settings, purchases and offers, boosters, analytics,
+  /// learnt tutorials, the time last away) is not listed and stays.
+  std::span<const std::string_view> uncarriedKeys = {};
+  std::span<const std::string_view> uncarriedFiles = {};
 };
 
 /// A member of the cloud record and the preference key that it mirrors.

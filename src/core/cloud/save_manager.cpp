@@ -3,6 +3,8 @@
 #include "core/cloud/check_cloud_and_local_save.h"
 #include "core/player_level.h"
 #include "core/records/record_format.h"
+#include "core/save_load_manager.h"
+#include "core/saver.h"
 #include "engine/engine.h"
 #include "frame/loading/load_scene_system.h"
 #include "frame/loading/scene_names.h"
@@ -118,7 +120,10 @@ void SaveManager::LoadProgressFromCloud() {
 }
 
 bool SaveManager::RestoreShares() const {
-  return std::ranges::all_of(shares_, [this](const CloudShare& share) { return share.restore(totalCloudSaver_); });
+  return std::ranges::all_of(shares_, [this](const CloudShare& share) {
+    for (const std::string_view key : share.uncarriedKeys) Saver::DeleteKey(key);
+    return std::ranges::all_of(share.uncarriedFiles, SaveLoadManager::DeleteFile) && share.restore(totalCloudSaver_);
+  });
 }
 
 Routine SaveManager::Restore() {
@@ -128,6 +133,8 @@ Routine SaveManager::Restore() {
   co_await NextFrame();
 
   const bool written = RestoreShares();
+  // After a failed write too: what was written is the stored game now.
+  progressReplaced.Emit();
   // The stamp comes last: until it is stored, the record still differs and is offered again.
   if (written) CheckCloudAndLocalSave::SetLong(totalCloudSaver_.valueOfCloudSavings);
 

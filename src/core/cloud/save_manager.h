@@ -43,6 +43,9 @@ class SaveManager : public Singleton<SaveManager> {
 
   Signal<SavedGameRequestStatus> OnSave;
   Signal<SavedGameRequestStatus> OnLoad;
+  /// A restore has written the cloud's game over the stored one, and the first scene is about to be loaded again. What
+  /// outlives the scenes and holds a piece of the stored game in memory takes it up again here.
+  static inline Signal<> progressReplaced;
 
  protected:
   void Update() override;

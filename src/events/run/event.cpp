@@ -2,6 +2,7 @@
 
 #include "core/cloud/save_manager.h"
 #include "core/saver.h"
+#include "events/tutorial/event_tutorial.h"
 #include "frame/loading/load_scene_system.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/analytics/game_analytics_controller.h"
@@ -58,6 +59,10 @@ EventCycle::EventCycle() {
                               keys.timeInGame, keys.totalGameTime});
   }
   GameAnalyticsController::branchesFixed.Connect(this, &EventCycle::CheckOpenings);
+  SaveManager::progressReplaced.Connect(this, [this] {
+    Reload();
+    EventTutorial::ForgetReachedSteps();
+  });
   GameAnalyticsController::fruitEventFinishedBeforeBranches.Connect(
       this, [this] { (*this)[Following(EventKind::Fruit)].schedule.SetStartTimer(); });
 }

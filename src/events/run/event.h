@@ -47,8 +47,6 @@ class EventCycle : public Singleton<EventCycle> {
   EventCycle();
 
   Event& operator[](EventKind kind) { return events_[static_cast<int>(kind)]; }
-  /// Takes up keys and record files that have been rewritten.
-  void Reload();
 
   /// An event has finished.
   Signal<> finished;
@@ -59,6 +57,8 @@ class EventCycle : public Singleton<EventCycle> {
   void OnQuit() override { OnPause(true); }
 
  private:
+  /// Takes up keys and record files that have been rewritten.
+  void Reload();
   void CheckOpenings();
 
   std::deque<Event> events_;

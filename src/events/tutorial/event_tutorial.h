@@ -31,6 +31,9 @@ class EventTutorial : public Component {
   void CompleteGettingIncomeTutorial() { Advance(Step::Income, Step::Completed); }
   void CompleteTimerTutorial() { Advance(Step::Timer, Step::Completed); }
 
+  /// The steps reached belong to the stored game, and go with it when a restore replaces it.
+  static void ForgetReachedSteps() { *reached_ = {}; }
+
   Signal<> stepChanged;
 
  private:

@@ -35,6 +35,23 @@ constexpr CloudKey<bool> kTutorials[] = {
 
 constexpr CloudKey<DateTime> kDates[] = {{&Record::lastFreeSpinWOF, lastFreeSpinKey}};
 
+/// The garden's pending accruals and untaken absences, the taps of its quest day and its one reset prompt.
+constexpr std::string_view kUncarriedKeys[] = {
+    softExitDateKey,
+    boxExitDateKey,
+    untakenOfflineIncomeKey,
+    clickOnFlowerTotalCountKey,
+    isShownResetWindowAfterFirstMergeKey,
+};
+
+/// The box queue and the reward spins start empty; older achievements would otherwise stand in for the loaded ones.
+constexpr std::string_view kUncarriedFiles[] = {
+    flowerQueueSaveFileName,
+    backupFlowerQueueFileName,
+    rewardSpinListFileName,
+    achievementFileNameOld,
+};
+
 bool Fill(Record& record) {
   const std::optional<FlowerStorageSaver> board = LoadFlowerStorageData();
   const std::optional<FlowerPriceSaver> prices = LoadFlowerPriceData();
@@ -61,8 +78,7 @@ bool RestoreFiles(const Record& record) {
   const FlowerPriceSaver prices{record.countOfFlowerBuyingCloud};
   return OpenFlowerStorage::SetNewStorageData(record) && SaveFlowerPrice(prices) && SaveFlowerPriceBackup(prices) &&
          SaveAchievementDictionary(record.achDictionary) && SaveAchievementDictionaryBackup(record.achDictionary) &&
-         SaveDailyQuestDictionary(record.dailyDictionaryCloud) && DeleteFile(backupFlowerQueueFileName) &&
-         DeleteFile(flowerQueueSaveFileName) && DeleteFile(rewardSpinListFileName);
+         SaveDailyQuestDictionary(record.dailyDictionaryCloud);
 }
 
 bool Restore(const Record& record) {
@@ -80,6 +96,6 @@ bool Restore(const Record& record) {
 
 }  // namespace
 
-CloudShare MainModeCloudShare() { return {Fill, Restore}; }
+CloudShare MainModeCloudShare() { return {Fill, Restore, kUncarriedKeys, kUncarriedFiles}; }
 
 }  // namespace pg

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/cloud/save_manager.h"
 #include "core/constants_values.h"
 #include "core/save_load_manager.h"
 #include "core/saver.h"
@@ -49,6 +50,11 @@ int FreeFlowerbeds() {
 }
 
 }  // namespace
+
+CountExtraCoinsAndBoxesController::CountExtraCoinsAndBoxesController() {
+  // The count is of the beds of a garden that a restore has replaced.
+  SaveManager::progressReplaced.Connect(this, [this] { freeFlowerbeds_.reset(); });
+}
 
 void CountExtraCoinsAndBoxesController::RememberLevels() { StartAccrual(ConstantsValues::softExitDateKey); }
 

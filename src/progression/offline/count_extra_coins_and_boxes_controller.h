@@ -9,6 +9,8 @@ namespace pg {
 /// Keeps the garden's pots paying and its boxes dropping while the player is in another mode.
 class CountExtraCoinsAndBoxesController : public Singleton<CountExtraCoinsAndBoxesController> {
  public:
+  CountExtraCoinsAndBoxesController();
+
   // Call both before leaving the garden.
   void RememberLevels();
   void RememberOpenedFlowerbeds();

@@ -6,6 +6,7 @@
 #include <span>
 #include <sstream>
 
+#include "core/cloud/save_manager.h"
 #include "core/constants_values.h"
 #include "core/saver.h"
 #include "garden/income/soft_currency.h"
@@ -21,8 +22,6 @@ constexpr int kLongestUnpaidSeconds = 60;
 constexpr int kCapSeconds = 7200;
 constexpr int kLongestStreak = OfflineIncome::offlineCoefData.size();
 
-/// The seconds, level and streak day of each untaken absence, all parted by blanks.
-constexpr auto kUntakenKey = "untakenOfflineIncome";
 
 /// Each holds the start of an accrual that runs while the game is played elsewhere than where the income comes from.
 constexpr std::array kAccrualKeys{ConstantsValues::softExitDateKey,     ConstantsValues::boxExitDateKey,
@@ -50,6 +49,14 @@ void CountOfflineCoeff(DateTime lastTimeInGame, DateTime now) {
 }
 
 }  // namespace
+
+OfflineIncome::OfflineIncome() {
+  // The absences of a game that a restore has replaced are not the loaded game's.
+  SaveManager::progressReplaced.Connect(this, [this] {
+    untaken_.clear();
+    LoadUntaken();
+  });
+}
 
 int OfflineIncome::DayInGameInRow() {
   return std::clamp(Saver::GetData(ConstantsValues::DaysInGameInRowKey), 1, kLongestStreak);
@@ -121,7 +128,7 @@ void OfflineIncome::Leave() {
 }
 
 void OfflineIncome::LoadUntaken() {
-  std::istringstream stored(Saver::GetString(kUntakenKey));
+  std::istringstream stored(Saver::GetString(ConstantsValues::untakenOfflineIncomeKey));
   for (Absence absence{}; stored >> absence.seconds >> absence.level >> absence.streakDay;) {
     untaken_.push_back({std::max<int64_t>(absence.seconds, 0), std::clamp(absence.level, 1, Limits::kFlowerLevels),
                         std::clamp(absence.streakDay, 1, kLongestStreak)});
@@ -129,10 +136,10 @@ void OfflineIncome::LoadUntaken() {
 }
 
 void OfflineIncome::SaveUntaken() const {
-  if (untaken_.empty()) return Saver::DeleteKey(kUntakenKey);
+  if (untaken_.empty()) return Saver::DeleteKey(ConstantsValues::untakenOfflineIncomeKey);
   std::string stored;
   for (const auto [seconds, level, streakDay] : untaken_) stored += fmt::format("{} {} {} ", seconds, level, streakDay);
-  Saver::SetString(kUntakenKey, stored);
+  Saver::SetString(ConstantsValues::untakenOfflineIncomeKey, stored);
 }
 
 }  // namespace pg

@@ -14,6 +14,8 @@ class OfflineIncome : public Singleton<OfflineIncome> {
   /// The factor of the income on each day of a streak.
   static constexpr std::array<float, 5> offlineCoefData{1, 1.25f, 1.5f, 1.75f, 2};
 
+  OfflineIncome();
+
   /// On how many days in a row the player has come, from 1 to 5.
   static int DayInGameInRow();
 
