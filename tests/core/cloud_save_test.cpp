@@ -369,7 +369,8 @@ TEST_F(CloudSaveTest, TheReplacedGardensPotsEarnNothingInTheLoadedGame) {
   phone.Step();
   phone.options().step = Engine::kFrame;
   phone.Until("shopBtn");
-  Play(phone, "expect key totalSoftValue 0..1E+9");
+  // The loaded garden's 987.7M coins, and its own pots' 175.5M a second for the seconds of the load.
+  Play(phone, "expect key totalSoftValue 0..2E+9");
 }
 
 TEST_F(CloudSaveTest, AutomaticSavesBeginAMinuteAfterLevelThree) {

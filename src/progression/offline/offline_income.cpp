@@ -22,7 +22,6 @@ constexpr int kLongestUnpaidSeconds = 60;
 constexpr int kCapSeconds = 7200;
 constexpr int kLongestStreak = OfflineIncome::offlineCoefData.size();
 
-
 /// Each holds the start of an accrual that runs while the game is played elsewhere than where the income comes from.
 constexpr std::array kAccrualKeys{ConstantsValues::softExitDateKey,     ConstantsValues::boxExitDateKey,
                                   ConstantsValues::nutExitDateKey,      ConstantsValues::pepperExitDateKey,
