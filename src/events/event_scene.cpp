@@ -76,7 +76,7 @@ Object& AddPlace(Object& world, const EventRules& rules) {
 
 void AddCrystals(const ui::SceneSkeleton& skeleton, Event& event) {
   AddCrystalCounter(skeleton.scripts, skeleton.hud, {385, -896});
-  event.GetLevelUpCrystalReward.Connect(HardCurrency::instance, &HardCurrency::SetAndShowTotalHardCurrencyValue);
+  event.GetLevelUpCrystalReward.Connect(HardCurrency::instance, &HardCurrency::SetTotalHardCurrencyText);
   Object& shopBtn = skeleton.hud.AddChild("shopBtn", {kSideX, kLowerSideY});
   AddMedallionButton(shopBtn, "garden/icon_shop").clicked.Connect(&shopBtn, [&manager = skeleton.manager] {
     if (manager.marketWindow) manager.marketWindow->Show();
