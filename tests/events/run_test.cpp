@@ -176,6 +176,34 @@ TEST_F(EventRunTest, AMergeThatRipenedWithinTheWeekIsPaidOnEveryReturn) {
   }
 }
 
+// Either window that ends a run counts the next event's wait down as the list's tile does, over any time away; and
+// from the end on, the scene's countdown reads zero behind it.
+TEST_F(EventRunTest, TheFinishWindowsAndTheSceneCountAsTheEventsDoAfterAReturn) {
+  const struct {
+    std::string_view window;
+    RunSetup run;
+    std::string_view end;
+  } ends[] = {
+      {"FinishEventWindow",
+       {.beds = {19, 19, 0, 0, 19}, .topLevel = 19},
+       "drag beds/4 beds/2\n until FinishEventWindow 5"},
+      {"FinishEventByTimeWindow",
+       {},
+       "pause\n clock +169h\n delete offlineIncome\n resume\n until FinishEventByTimeWindow"},
+  };
+  for (const auto& [window, run, end] : ends) {
+    SCOPED_TRACE(window);
+    Begin(run);
+    Run(end);
+    EXPECT_NO_THROW(Run(fmt::format(
+        "wait 1\n expect text endTimer \"00d 00h 00m\"\n expect text {0}/panel/next/timer \"01d 23h 59m\"\n"
+        "pause\n clock +5h\n delete offlineIncome\n resume\n wait 0.1\n expect text endTimer \"00d 00h 00m\"\n"
+        "expect text {0}/panel/next/timer \"01d 18h 59m\"\n tap {0}/okBtn\n until tappable skipBtn\n"
+        "expect text unactiveTimer \"01d 18h 59m\"",
+        window)));
+  }
+}
+
 TEST_F(EventRunTest, ATileWithNoWaitNamesTheEventBeforeIt) {
   session->Start();
   Saver::SetOfflineIncomeData("finishFruitEventDate", DateTime::Now());
