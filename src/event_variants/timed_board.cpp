@@ -11,7 +11,9 @@ constexpr float kMaxLevelPopupSeconds = 4;
 
 }  // namespace
 
-TimedBoard::TimedBoard(const BoardPeers& peers) : EventBoard(peers, kRowPitch) {}
+TimedBoard::TimedBoard(const BoardPeers& peers) : EventBoard(peers, kRowPitch) {
+  event_.ending.Connect(this, &TimedBoard::FinishRipeMerges);
+}
 
 bool TimedBoard::DropOnBusyBed(FruitController& item, StorageController& bed) {
   if (bed.ItemInPlay() == &item || bed.LevelInPlay() != item.level()) return false;
@@ -39,6 +41,13 @@ void TimedBoard::FinishMerge(StorageController& bed, int level) {
   event_.UpgradeTopLevel(level);
   SpawnAfterMerge(level, bed);
   tutorial_.CompleteTimerTutorial();
+}
+
+// A run may end before a timer has heard of the time away; what ripened within the week is not left under its bell.
+void TimedBoard::FinishRipeMerges() {
+  for (StorageController* bed : beds()) {
+    if (const BedState state = bed->State(); event_.Ripened(state)) FinishMerge(*bed, state.level);
+  }
 }
 
 }  // namespace pg::CommonEventLogic

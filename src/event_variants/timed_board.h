@@ -16,6 +16,7 @@ class TimedBoard : public EventBoard {
 
  private:
   void FinishMerge(StorageController& bed, int level);
+  void FinishRipeMerges();
 };
 
 }  // namespace pg::CommonEventLogic

@@ -6,24 +6,25 @@
 namespace pg::CommonEventLogic {
 
 void Countdown::Start(double seconds, std::function<void()> atZero) {
-  secondsLeft_ = seconds;
+  end_ = DateTime::Now() + TimeSpan::FromSeconds(seconds);
   atZero_ = std::move(atZero);
   Show();
 }
 
 void Countdown::Update() {
-  if (!secondsLeft_) return;
-  *secondsLeft_ -= Time::realDelta();
+  if (!end_) return;
   Show();
   // What a countdown does at zero must happen in sight, not in a scene that is being left behind the canvas; the
   // scene that comes next counts from the stored dates again.
-  if (*secondsLeft_ > 0 || LoadSceneSystem::LoadingScreenShows()) return;
+  if (SecondsLeft() > 0 || LoadSceneSystem::LoadingScreenShows()) return;
   Stop();
   if (const auto atZero = std::exchange(atZero_, {})) atZero();
 }
 
+double Countdown::SecondsLeft() const { return (*end_ - DateTime::Now()).TotalSeconds(); }
+
 void Countdown::Show() {
-  const int seconds = static_cast<int>(std::clamp<double>(*secondsLeft_, 0, std::numeric_limits<int>::max()));
+  const int seconds = static_cast<int>(std::clamp<double>(SecondsLeft(), 0, std::numeric_limits<int>::max()));
   if (label_ && std::exchange(shownSeconds_, seconds) != seconds)
     label_->text = TimeConverter::ConvertTimeWithDays(seconds);
 }

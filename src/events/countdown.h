@@ -1,28 +1,31 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "platform/date_time.h"
 
 namespace pg::CommonEventLogic {
 
-/// Counts real seconds down, showing them in days, hours and minutes if it has a label. It does not reach zero while a
-/// scene switch is under way.
+/// Counts down to a moment on the device's clock, showing the time left in days, hours and minutes if it has a label.
+/// It reads the clock each frame, so that time spent away, paused or behind a card, counts as it does for the waits it
+/// shows. It does not reach zero while a scene switch is under way.
 class Countdown : public Component {
  public:
   explicit Countdown(Label* label = nullptr) : label_(label) {}
 
-  /// Replaces the running count. One that starts at or below 0 ends in the next update.
+  /// Replaces the running count with one that ends `seconds` from now. One that starts at or below 0 ends in the next
+  /// update.
   void Start(double seconds, std::function<void()> atZero = {});
-  void Stop() { secondsLeft_.reset(); }
+  void Stop() { end_.reset(); }
 
  protected:
   void Update() override;
 
  private:
+  double SecondsLeft() const;
   void Show();
 
   Label* label_;
-  /// A float would be too coarse to take a frame off a week.
-  std::optional<double> secondsLeft_;
+  std::optional<DateTime> end_;
   std::optional<int> shownSeconds_;
   std::function<void()> atZero_;
 };

@@ -39,7 +39,9 @@ class EventSceneController : public Component {
 
  protected:
   void OnStart() override { StartTimerToEnd(); }
+  void OnEnable() override { Listen(EventCycle::instance->finished, &EventSceneController::StartTimerToEnd); }
 
+  // The week's dates may have been rewritten meanwhile.
   void OnPause(bool paused) override {
     if (!paused) StartTimerToEnd();
   }
@@ -49,7 +51,7 @@ class EventSceneController : public Component {
   }
 
  private:
-  // However its end was found, an ended run reads zero.
+  // However its end was found, and whichever window shows it, an ended run reads zero from then on.
   void StartTimerToEnd() {
     if (!event_.schedule.running()) return countdown_.Start(0);
     countdown_.Start(event_.schedule.CountTimeToEnd(), [this] { finishByTime_.SpawnFinishEventByTimeWindow(event_); });
@@ -76,7 +78,7 @@ Object& AddPlace(Object& world, const EventRules& rules) {
 
 void AddCrystals(const ui::SceneSkeleton& skeleton, Event& event) {
   AddCrystalCounter(skeleton.scripts, skeleton.hud, {385, -896});
-  event.GetLevelUpCrystalReward.Connect(HardCurrency::instance, &HardCurrency::SetAndShowTotalHardCurrencyValue);
+  event.GetLevelUpCrystalReward.Connect(HardCurrency::instance, &HardCurrency::SetTotalHardCurrencyText);
   Object& shopBtn = skeleton.hud.AddChild("shopBtn", {kSideX, kLowerSideY});
   AddMedallionButton(shopBtn, "garden/icon_shop").clicked.Connect(&shopBtn, [&manager = skeleton.manager] {
     if (manager.marketWindow) manager.marketWindow->Show();

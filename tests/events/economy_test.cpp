@@ -53,6 +53,11 @@ TEST_F(EventEconomyTest, SellsForCurrencyCrystalsAndAVideoWithACooldown) {
   StartInEvent();
   EXPECT_THROW(Run("tap buyADSBtn"), PlayError);
   Run("wait 20\n tap buyADSBtn\n until RewardedAd");
+
+  // Time away from the game counts as time away from the scene.
+  Run("until no RewardedAd\n wait 1.6\n pause\n clock +100s\n delete offlineIncome\n resume\n wait 1");
+  EXPECT_THROW(Run("tap buyADSBtn"), PlayError);
+  Run("pause\n clock +20s\n delete offlineIncome\n resume\n wait 0.1\n tap buyADSBtn\n until RewardedAd");
 }
 
 TEST_F(EventEconomyTest, AFullBoardTakesNoPayment) {

@@ -67,7 +67,8 @@ TEST_F(EventRunTest, ARunFinishesOnceAndNothingOfItIsSavedAfterwards) {
   Begin({.kind = Cactus, .beds = {4, 4}, .pots = {4}, .topLevel = 4, .balance = 9000});
   Run("drag beds/0 beds/1\n pause\n clock +169h\n resume\n wait 65\n expect no NewFruitWindow");
   const auto waitBegan = Saver::GetOfflineIncomeData("startMushroomTimer");
-  Run("pause\n resume\n expect text FinishEventByTimeWindow/panel/showcase/level 4");
+  // The merge ripened within the week.
+  Run("pause\n resume\n expect text FinishEventByTimeWindow/panel/showcase/level 5");
   event().FinishEvent();
   EXPECT_EQ(Saver::GetOfflineIncomeData("startMushroomTimer"), waitBegan);
   EXPECT_EQ(Reports("MERGE_EV_FINISH").size(), 1);
@@ -127,6 +128,79 @@ TEST_F(EventRunTest, AReturnPastTheEndOfTheWeekFindsTheSceneCountdownAtZero) {
     Begin({.kind = each});
     Run("pause\n clock +169h\n delete offlineIncome\n resume\n until tappable FinishEventByTimeWindow/okBtn\n"
         "expect text endTimer \"00d 00h 00m\"");
+  }
+}
+
+// A timed merge to the last level, begun some minutes before the week ends, and the game away across the end. What
+// ripened within the week pays its level and its crystals once, however the game comes back; what ripens after it
+// pays nothing.
+TEST_F(EventRunTest, AMergeThatRipenedWithinTheWeekIsPaidOnEveryReturn) {
+  const struct {
+    std::string_view way;
+    std::string_view back;
+    /// Before the merge.
+    std::string_view first = "";
+  } returns[] = {
+      {"pause", "pause\n clock +10m\n delete offlineIncome\n resume"},
+      {"card",
+       "tap accelerationBtn/button\n wait 1\n tap accelerationWindow/panel/closeBtn\n expect InterstitialAd\n"
+       "wait 600\n delete offlineIncome\n tap InterstitialAd/closeBtn",
+       "wait 181"},
+      {"kill", "kill\n clock +10m\n delete offlineIncome\n start\n tap eventsBtn"},
+      {"quit", "quit\n clock +10m\n delete offlineIncome\n start\n tap eventsBtn"},
+      {"garden", "back\n until tappable eventsBtn\n clock +10m\n tap eventsBtn"},
+  };
+  for (const EventKind each : {Cactus, Vegetable}) {
+    for (const auto& [way, back, first] : returns) {
+      for (const int minutesLeft : {5, 3}) {
+        SCOPED_TRACE(fmt::format("{}, {}, begun {} min before the end", RulesOf(each).name, way, minutesLeft));
+        Begin({.kind = each, .beds = {19, 19}, .topLevel = 19});
+        // A player whom interstitials are shown to. The fruit event opens meanwhile on this branch, and its
+        // announcement is no part of this.
+        Run("set highestFlowerLevel int 10\n set showOpenFruitEventWindow int 1");
+        const bool ripens = table().mergeTime[19] < minutesLeft * 60;
+        Run(first);
+        Run(fmt::format("clock +{}s\n drag beds/0 beds/1\n wait 1",
+                        event().schedule.CountTimeToEnd() - minutesLeft * 60));
+        Run(back);
+        Run("until tappable FinishEventByTimeWindow/okBtn\n wait 300");
+        EXPECT_EQ(session->TextOf("FinishEventByTimeWindow/panel/showcase/level"), ripens ? "20" : "19");
+        EXPECT_EQ(crystals(), ripens ? table().levelUpRewardCrystals[19] : 0);
+        EXPECT_THAT(Reports("MERGE_EV_FINISH"), testing::ElementsAre(testing::HasSubstr(ripens ? "\"20\"" : "\"19\"")));
+        // A board left on screen behind the window shows what it came to.
+        if (const EventBoard* shown = FindInScene<EventBoard>()) {
+          EXPECT_EQ(shown->beds()[1]->HasTimer(), !ripens);
+        }
+      }
+    }
+  }
+}
+
+// Either window that ends a run counts the next event's wait down as the list's tile does, over any time away; and
+// from the end on, the scene's countdown reads zero behind it.
+TEST_F(EventRunTest, TheFinishWindowsAndTheSceneCountAsTheEventsDoAfterAReturn) {
+  const struct {
+    std::string_view window;
+    RunSetup run;
+    std::string_view end;
+  } ends[] = {
+      {"FinishEventWindow",
+       {.beds = {19, 19, 0, 0, 19}, .topLevel = 19},
+       "drag beds/4 beds/2\n until FinishEventWindow 5"},
+      {"FinishEventByTimeWindow",
+       {},
+       "pause\n clock +169h\n delete offlineIncome\n resume\n until FinishEventByTimeWindow"},
+  };
+  for (const auto& [window, run, end] : ends) {
+    SCOPED_TRACE(window);
+    Begin(run);
+    Run(end);
+    EXPECT_NO_THROW(Run(fmt::format(
+        "wait 1\n expect text endTimer \"00d 00h 00m\"\n expect text {0}/panel/next/timer \"01d 23h 59m\"\n"
+        "pause\n clock +5h\n delete offlineIncome\n resume\n wait 0.1\n expect text endTimer \"00d 00h 00m\"\n"
+        "expect text {0}/panel/next/timer \"01d 18h 59m\"\n tap {0}/okBtn\n until tappable skipBtn\n"
+        "expect text unactiveTimer \"01d 18h 59m\"",
+        window)));
   }
 }
 

@@ -94,11 +94,20 @@ BuyFruitPanel::BuyFruitPanel(Event& event, EventBoard& board, CurrencyController
 }
 
 void BuyFruitPanel::OnStart() {
+  CountTimeToNextAdsTry();
+  LoadFruitLevelsToBuy();
+}
+
+// Time away from the game counts towards the video's cooldown, as time away from the scene does.
+void BuyFruitPanel::OnPause(bool paused) {
+  if (!paused) CountTimeToNextAdsTry();
+}
+
+void BuyFruitPanel::CountTimeToNextAdsTry() {
   if (const auto lastVideo = Saver::GetPastDate(event_.rules.progress.lastBuyByAds)) {
     adsTimer_ = kVideoCooldownSeconds - SecondsSince(*lastVideo);
   }
   buyADSBtn.SetCooldown(adsTimer_);
-  LoadFruitLevelsToBuy();
 }
 
 void BuyFruitPanel::Update() {

@@ -53,10 +53,12 @@ class BuyFruitPanel : public Component {
  protected:
   void OnStart() override;
   void Update() override;
+  void OnPause(bool paused) override;
 
  private:
   void LoadFruitLevelsToBuy();
   void UpdateBtnStatus() { buyNutsBtn.SetAffordable(CanAfford()); }
+  void CountTimeToNextAdsTry();
   /// Tells the player when there is none.
   bool CheckFreeGardenbeds() const;
   void BuyFruitByNut();

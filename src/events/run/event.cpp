@@ -4,6 +4,7 @@
 #include "core/saver.h"
 #include "events/tutorial/event_tutorial.h"
 #include "frame/loading/load_scene_system.h"
+#include "garden/income/hard_currency.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/analytics/game_analytics_controller.h"
 #include "services/analytics/tracked_events.h"
@@ -19,11 +20,14 @@ int Event::topLevel() const { return std::clamp(Saver::GetData(rules.progress.to
 void Event::UpgradeTopLevel(int level) {
   if (topLevel() >= level || schedule.finished()) return;
   const int reached = topLevel() + 1;
-  // In the same frame as the crystals of the step, so that a restart never pays them twice.
+  // In the same frame as the crystals of the step, so that a restart never pays them twice; and here, not in the
+  // scene, as a run may end where no scene of it is shown.
   Saver::SetData(rules.progress.topLevel, reached);
+  const int crystals = table().levelUpRewardCrystals[reached - 1];
+  HardCurrency::SetHardCurrencyValue(crystals);
   ChangeTopLevel.Emit();
   GetLevelUpCoinsReward.Emit(table().levelUpRewardCoins[reached - 1]);
-  GetLevelUpCrystalReward.Emit(table().levelUpRewardCrystals[reached - 1]);
+  GetLevelUpCrystalReward.Emit(crystals);
 
   const int attempt = schedule.eventCount();
   GameAnalyticsController::EventLevelUp(rules.name, attempt, reached, schedule.CountTimeFromStartToNow(),
@@ -39,16 +43,39 @@ int Event::LevelBoughtByCoins() const {
   return std::clamp(table().maxLevelBoughtByCoins[topLevel() - 1], 1, kMaxLevel);
 }
 
-void Event::FinishEvent() {
-  if (!schedule.running()) return;
-  GameAnalyticsController::FinishEvent(rules.name, schedule.eventCount(), topLevel(),
-                                       schedule.CountTimeFromStartToNow(),
+int Event::FinishEvent() {
+  if (!schedule.running()) return topLevel();
+  ending.Emit();
+  ReachRipeLevels();
+  const int reached = topLevel();
+  GameAnalyticsController::FinishEvent(rules.name, schedule.eventCount(), reached, schedule.CountTimeFromStartToNow(),
                                        AnalyticsHelper::CountTimeInGame(rules.name));
   schedule.RecordFinish();
   progress.ResetProgress();
   Of(Following(rules.kind)).schedule.SetStartTimer();
   EventCycle::instance->finished.Emit();
   SaveManager::SaveDataToCloud();
+  return reached;
+}
+
+bool Event::Ripened(const BedState& bed) const {
+  const std::optional<DateTime> weekEnd = schedule.WeekEnd();
+  if (!bed.mergeStart || !weekEnd || bed.level < 1 || bed.level > kMaxLevel) return false;
+  const DateTime ripe = *bed.mergeStart + TimeSpan::FromSeconds(table().mergeTime[bed.level - 1]);
+  return ripe <= std::min(DateTime::Now(), *weekEnd);
+}
+
+// A merge that ripened before the week was out is the player's, however late the game learns of it: after a pause or
+// a kill, or in the list, which has no board to count it down on. Its level is reached before the run ends.
+void Event::ReachRipeLevels() {
+  if (!progress.board()) return;
+  std::vector<int> ripe;
+  for (const BedState& bed : progress.board()->beds) {
+    if (Ripened(bed)) ripe.push_back(bed.level);
+  }
+  // Each raises the top level by one step at most.
+  std::ranges::sort(ripe);
+  for (const int level : ripe) UpgradeTopLevel(level);
 }
 
 EventCycle::EventCycle() {

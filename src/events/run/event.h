@@ -23,22 +23,33 @@ class Event {
 
   /// The highest item level of the run.
   int topLevel() const;
-  /// Reports a new item. One above the top level raises that by a single step, and pays the step's rewards.
+  /// Reports a new item. One above the top level raises that by a single step, and pays the step's rewards: the
+  /// crystals here, the event's currency through `GetLevelUpCoinsReward`.
   void UpgradeTopLevel(int level);
   void CompleteTutorial();
   /// The level that the event's currency buys; lower ones are outgrown.
   int LevelBoughtByCoins() const;
 
-  /// Ends the run and begins the next event's wait. Does nothing unless the event is running.
-  void FinishEvent();
+  /// Ends the run and begins the next event's wait, and returns the top level that the run reached. Does nothing
+  /// unless the event is running.
+  int FinishEvent();
+  /// Whether a bed's timed merge ripened by now and within the week, and so counts for the run however late the game
+  /// learns of it.
+  bool Ripened(const BedState& bed) const;
 
   const EventRules& rules;
   EventSchedule schedule;
   EventProgress progress;
 
+  /// The run is about to end: a board on screen completes the merges that have ripened.
+  Signal<> ending;
   Signal<> ChangeTopLevel;
   Signal<double> GetLevelUpCoinsReward;
+  /// The crystals are paid by then.
   Signal<int> GetLevelUpCrystalReward;
+
+ private:
+  void ReachRipeLevels();
 };
 
 /// Holds the events for the whole run of the game.

@@ -79,9 +79,7 @@ bool EventSchedule::ReopenTest() const {
   return DateTime::Now() >= nextDateSkip;
 }
 
-bool EventSchedule::WithinWeek() const {
-  return DateTime::Now() < StoredPlus(keys_.firstEntry, TimeSpan::FromDays(kDaysToEndEvent));
-}
+bool EventSchedule::WithinWeek() const { return DateTime::Now() < WeekEnd(); }
 
 bool EventSchedule::running() const { return HasDate(keys_.firstEntry); }
 bool EventSchedule::finished() const { return Saver::HasKey(keys_.finishDate); }
@@ -132,8 +130,10 @@ std::optional<float> EventSchedule::WaitForOpening() const {
   return std::nullopt;
 }
 
-float EventSchedule::CountTimeToEnd() const {
-  return WholeSeconds(DateTime::Now(), StoredPlus(keys_.firstEntry, TimeSpan::FromDays(kDaysToEndEvent)));
+float EventSchedule::CountTimeToEnd() const { return WholeSeconds(DateTime::Now(), WeekEnd()); }
+
+std::optional<DateTime> EventSchedule::WeekEnd() const {
+  return StoredPlus(keys_.firstEntry, TimeSpan::FromDays(kDaysToEndEvent));
 }
 
 // Skipped days bring the opening forward, so an entry is never before it.

@@ -46,6 +46,8 @@ class EventSchedule {
   std::optional<float> WaitForOpening() const;
   /// Negative once the week is over.
   float CountTimeToEnd() const;
+  /// The moment the week ends; none before the first entry.
+  std::optional<DateTime> WeekEnd() const;
   /// From the opening, less the skipped days, to the first entry; never below 0.
   float CountTimeFromOpeningToStart() const;
   /// In minutes.

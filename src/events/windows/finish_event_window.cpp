@@ -47,14 +47,14 @@ void FinishEventWindow::Open(Event& event) {
     StartLastingRoutine(OpenInSight(event));
     return;
   }
-  const int level = event.topLevel();
+  // The finish resets the top level, and may first raise it by the merges that ripened before the end.
+  const int level = event.FinishEvent();
   window_.title->text = Localized(event.rules.texts.name);
   nextEventText_->text = Localized(event.rules.texts.nextEvent);
   showcase_.Show(event.rules, level);
   if (crystalIncomeText_) crystalIncomeText_->text = std::to_string(event.table().levelUpRewardCrystals[level - 1]);
   countdown_->Start(kSecondsToNextEvent);
   object().Show();
-  event.FinishEvent();
 }
 
 Routine FinishEventWindow::OpenInSight(Event& event) {
