@@ -149,7 +149,7 @@ TEST_F(Ads, AFullScreenAdCoversTheBannersStripAndSilencesTheGame) {
   StartAtLevel(8);
   Run("wait 181\n expect BannerAd");
   ASSERT_EQ(Engine::Get().bannerStrip, HouseAds::kBannerHeight);
-  EXPECT_FALSE(Mixer::Get().silenced());
+  EXPECT_FALSE(Mixer::Get().paused());
 
   const std::pair<const char*, std::function<void()>> cards[] = {
       {"InterstitialAd", [] { ads().ShowInterstitialAds(); }},
@@ -160,10 +160,10 @@ TEST_F(Ads, AFullScreenAdCoversTheBannersStripAndSilencesTheGame) {
     SCOPED_TRACE(card);
     open();
     Run(fmt::format("expect {}\n wait 1", card));
-    EXPECT_TRUE(Mixer::Get().silenced());
+    EXPECT_TRUE(Mixer::Get().paused());
     EXPECT_TRUE(stripShowsAPicture());
     Run(fmt::format("tap {}/closeBtn\n expect no {}", card, card));
-    EXPECT_FALSE(Mixer::Get().silenced());
+    EXPECT_FALSE(Mixer::Get().paused());
   }
 }
 
