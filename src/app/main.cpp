@@ -10,6 +10,10 @@ namespace {
 
 constexpr int kLargestSide = 8192;
 
+/// An empty name would pass for a folder not given, and so for the player's own.
+const CLI::Validator kSomeFolder(
+    [](const std::string& name) { return name.empty() ? "an empty name is no folder" : std::string(); }, "");
+
 std::optional<pg::Vec2> ParseSize(const std::string& text) {
   if (text.empty()) return std::nullopt;
   int width = 0, height = 0;
@@ -28,8 +32,12 @@ int main(int argc, char** argv) {
   PlatformOptions platform;
   std::string size;
   CLI::App command("An idle-merge gardening game.", "petalgrove");
-  command.add_option("--data-dir", platform.dataFolder, "Where the game is saved")->type_name("DIR");
-  command.add_option("--cloud-dir", platform.cloudFolder, "Where the cloud copy is kept")->type_name("DIR");
+  command.add_option("--data-dir", platform.dataFolder, "Where the game is saved")
+      ->type_name("DIR")
+      ->check(kSomeFolder);
+  command.add_option("--cloud-dir", platform.cloudFolder, "Where the cloud copy is kept")
+      ->type_name("DIR")
+      ->check(kSomeFolder);
   command.add_option("--size", size, "The size of the window")->type_name("WxH");
   command.set_version_flag("--version", fmt::format("{} {}", BuildSettings::kProductName, BuildSettings::kAppVersion));
 
