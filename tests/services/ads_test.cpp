@@ -144,23 +144,29 @@ TEST_F(Ads, AFullScreenAdCoversTheWholeWindowAndSilencesTheGame) {
                             {900, 900, true},   {1200, 800, true}, {300, 1000, true}};
   std::vector<std::unique_ptr<Offscreen>> screens;
   for (const Window& window : windows) screens.push_back(std::make_unique<Offscreen>(window.width, window.height));
-  // The window's edges as samples of its pixels, all round.
-  const auto edges = [&](std::size_t at) {
+  // The window's pixels on a grid of rows that takes in its edges.
+  using Grid = std::vector<std::vector<std::uint32_t>>;
+  const auto pixels = [&](std::size_t at) {
     Offscreen& screen = *screens[at];
     screen.Draw();
-    const Window& window = windows[at];
-    std::vector<std::uint32_t> pixels;
-    for (int x = 0; x < window.width; x += 10) {
-      for (const int y : {0, window.height - 1}) pixels.push_back(screen.PixelAt(x, y));
+    const auto lines = [](int length) {
+      std::vector<int> lines;
+      for (int line = 0; line < length - 1; line += 10) lines.push_back(line);
+      lines.push_back(length - 1);
+      return lines;
+    };
+    Grid grid;
+    for (const int y : lines(windows[at].height)) {
+      grid.emplace_back();
+      for (const int x : lines(windows[at].width)) grid.back().push_back(screen.PixelAt(x, y));
     }
-    for (int y = 0; y < window.height; y += 10) {
-      for (const int x : {0, window.width - 1}) pixels.push_back(screen.PixelAt(x, y));
-    }
-    return pixels;
+    return grid;
   };
-  const auto bare = [&](const std::vector<std::uint32_t>& pixels) {
+  const auto bare = [&](const Grid& grid) {
     std::vector<bool> bareAt;
-    for (const std::uint32_t pixel : pixels) bareAt.push_back(pixel == kBareWindow);
+    for (const auto& row : grid) {
+      for (const std::uint32_t pixel : row) bareAt.push_back(pixel == kBareWindow);
+    }
     return bareAt;
   };
   StartAtLevel(8);
@@ -171,7 +177,7 @@ TEST_F(Ads, AFullScreenAdCoversTheWholeWindowAndSilencesTheGame) {
   EXPECT_FALSE(Mixer::Get().paused());
   std::vector<std::vector<bool>> letterbox;
   for (std::size_t at = 0; at < screens.size(); ++at) {
-    letterbox.push_back(bare(edges(at)));
+    letterbox.push_back(bare(pixels(at)));
     EXPECT_EQ(std::ranges::count(letterbox.back(), true) > 0, windows[at].letterboxed) << at;
   }
 
@@ -186,14 +192,16 @@ TEST_F(Ads, AFullScreenAdCoversTheWholeWindowAndSilencesTheGame) {
     Run(fmt::format("expect {}\n wait 1", card));
     EXPECT_TRUE(Mixer::Get().paused());
     for (std::size_t at = 0; at < screens.size(); ++at) {
-      const std::vector<std::uint32_t> pixels = edges(at);
-      // Neither the bare window nor any other flat band: the card's picture goes on to every edge.
-      EXPECT_EQ(std::ranges::count(bare(pixels), true), 0) << windows[at].width << "x" << windows[at].height;
-      EXPECT_GT(std::set(pixels.begin(), pixels.end()).size(), 1u) << windows[at].width << "x" << windows[at].height;
+      const Grid grid = pixels(at);
+      // Neither the bare window anywhere nor a flat band in its lowest tenth: the card's picture goes on to every edge.
+      EXPECT_EQ(std::ranges::count(bare(grid), true), 0) << windows[at].width << "x" << windows[at].height;
+      std::set<std::uint32_t> foot;
+      for (auto row = grid.end() - grid.size() / 10; row != grid.end(); ++row) foot.insert(row->begin(), row->end());
+      EXPECT_GT(foot.size(), 1u) << windows[at].width << "x" << windows[at].height;
     }
     Run(fmt::format("tap {}/closeBtn\n expect no {}", card, card));
     EXPECT_FALSE(Mixer::Get().paused());
-    for (std::size_t at = 0; at < screens.size(); ++at) EXPECT_EQ(bare(edges(at)), letterbox[at]) << at;
+    for (std::size_t at = 0; at < screens.size(); ++at) EXPECT_EQ(bare(pixels(at)), letterbox[at]) << at;
   }
 }
 
