@@ -17,8 +17,8 @@ class Mixer {
   bool audible() const { return device_ != nullptr; }
   /// Silences the device and lets its thread sleep; its voices go on from where they were as it resumes.
   void SetPaused(bool paused);
-  /// Whether the game can be heard, if there is a device to hear it on.
-  bool silenced() const { return paused_; }
+  /// Silenced: the game is not heard, even where there is a device to hear it on.
+  bool paused() const { return paused_; }
 
   /// A voice has started, with its clip's name.
   Signal<const std::string&> played;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,8 @@ constexpr mode_t kFileMode = 0644;
 constexpr auto kTemporarySuffix = ".tmp";
 constexpr int kReadAttempts = 4;
 constexpr std::chrono::milliseconds kReadPause{25};
+/// Far above the longest name that the game gives a file, with a temporary or set-aside file's ending.
+constexpr std::size_t kLongestName = 64;
 
 bool Failed(std::string_view action, std::string_view name) {
   const int error = errno;
@@ -188,6 +191,18 @@ std::filesystem::path DefaultDataFolder() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / kName;
   const char* home = std::getenv("HOME");
   return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / kName;
+}
+
+void CheckFolderPath(const std::filesystem::path& folder, std::string_view role) {
+  const auto refuse = [&](std::string_view cause, std::size_t limit) {
+    throw std::runtime_error(fmt::format("cannot use {} {}: {} longer than the system allows ({} characters)", role,
+                                         folder.string(), cause, limit));
+  };
+  // The longest path counts the zero that ends it; the longest name does not.
+  if (folder.native().size() + 1 + kLongestName >= PATH_MAX) refuse("the paths of its files would be", PATH_MAX - 1);
+  for (const std::filesystem::path& name : folder) {
+    if (name.native().size() > NAME_MAX) refuse("a name in its path is", NAME_MAX);
+  }
 }
 
 }  // namespace pg

@@ -85,4 +85,9 @@ class FolderLock {
 /// The game's folder among the user's data.
 std::filesystem::path DefaultDataFolder();
 
+/// Throws std::runtime_error, before anything is made, when the system would refuse the paths of the files that the
+/// folder is to hold: each would fail alone, and a saved game that cannot be read is taken for a damaged one. `role`
+/// tells the player which folder, such as "the data folder".
+void CheckFolderPath(const std::filesystem::path& folder, std::string_view role);
+
 }  // namespace pg

@@ -25,6 +25,8 @@ PlatformOptions WithDeviceDefaults(PlatformOptions options) {
   if (options.cloudFolder.empty()) options.cloudFolder = options.dataFolder;
   if (!options.clock) options.clock = std::make_shared<SystemClock>();
   if (options.language.empty()) options.language = DetectSystemLanguage();
+  CheckFolderPath(options.dataFolder, "the data folder");
+  CheckFolderPath(options.cloudFolder, "the cloud folder");
   return options;
 }
 

@@ -33,7 +33,8 @@ struct PlatformOptions {
 /// The device as the game sees it: its storage, clock, culture, links and outside services. One lives at a time.
 class Platform {
  public:
-  /// Throws std::runtime_error when the data folder cannot be read or written, or another game is using it.
+  /// Throws std::runtime_error when the data folder cannot be read or written, or another game is using it, and, before
+  /// either is made, when the system would refuse the paths of either folder's files.
   explicit Platform(PlatformOptions options);
   ~Platform();
   Platform(const Platform&) = delete;

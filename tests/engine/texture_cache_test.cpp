@@ -149,6 +149,7 @@ class NotingPainter final : public Painter {
   }
   void DrawLabel(const Label&, const Placement&) override {}
   void FillRect(const Rect&, const Placement&, Color) override {}
+  Rect Screen() const override { return kCanvas; }
   bool Rehearsing() const override { return rehearsing_; }
 
   std::vector<std::pair<std::string, Vec2>> drawn;

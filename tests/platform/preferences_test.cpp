@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "platform/test_platform.h"
 
 namespace pg {
@@ -141,6 +143,24 @@ TEST_F(PreferencesTest, RefusesAFolderThatIsTakenOrUnusable) {
   EXPECT_THROW(Platform({.dataFolder = folder}), std::runtime_error);
   WriteFile(folder / "file", "");
   EXPECT_THROW(Platform({.dataFolder = folder / "file" / "data"}), std::runtime_error);
+
+  // Either folder so deep that the paths of its files, or a name on the way, would be refused by the system: each
+  // file would fail alone, and the saved game would pass for a damaged one.
+  constexpr std::size_t kDeep = 4080;
+  std::filesystem::path deep = folder / "deep";
+  while (deep.native().size() + 201 < kDeep) deep /= std::string(200, 'd');
+  deep /= std::string(kDeep - deep.native().size() - 1, 'd');
+  const std::filesystem::path longName = folder / "long" / std::string(256, 'n'), data = folder / "data";
+  const PlatformOptions unusable[] = {{.dataFolder = deep},
+                                      {.dataFolder = data, .cloudFolder = deep},
+                                      {.dataFolder = longName},
+                                      {.dataFolder = data, .cloudFolder = longName}};
+  for (const PlatformOptions& options : unusable) {
+    EXPECT_THAT([&] { Platform{options}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("longer than the system allows")))
+        << options.dataFolder << " " << options.cloudFolder;
+  }
+  for (const char* made : {"deep", "long", "data"}) EXPECT_FALSE(std::filesystem::exists(folder / made)) << made;
   EXPECT_EQ(&Platform::Get(), &*platform);
 }
 

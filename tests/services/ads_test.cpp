@@ -130,26 +130,56 @@ TEST_F(Ads, TheGameIsAwayBeneathEveryFullScreenAdAndAVideosRewardComesAfterItsRe
   EXPECT_THAT(heard, ElementsAre("pause 1", "resume 1"));
 }
 
-// As on a phone, a card is the whole screen, and the game beneath it is not heard until it closes.
-TEST_F(Ads, AFullScreenAdCoversTheBannersStripAndSilencesTheGame) {
+// As on a phone, a card is the whole screen, and the game beneath it is not heard until it closes. The screen is the
+// window, whose shape need not be the canvas's with the banner's strip below it: the letterbox around them is covered
+// too, and comes back where it was as the card goes, since the game beneath has not moved.
+TEST_F(Ads, AFullScreenAdCoversTheWholeWindowAndSilencesTheGame) {
   constexpr std::uint32_t kBareWindow = 0x22331A;
-  // Half size: the canvas ends 960 pixels down, and the strip below it is 70 pixels high.
-  constexpr int kWidth = 540, kCanvasHeight = 960;
-  Offscreen screen(kWidth, kCanvasHeight + static_cast<int>(HouseAds::kBannerHeight / 2));
-  // Neither the bare window nor any other flat band: the card's picture goes on down to the foot.
-  const auto stripShowsAPicture = [&] {
+  struct Window {
+    int width, height;
+    /// Its shape is not the canvas's with the strip, which is 1080 by 2060.
+    bool letterboxed;
+  };
+  const Window windows[] = {{540, 1030, false}, {540, 960, true},  {400, 640, true},
+                            {900, 900, true},   {1200, 800, true}, {300, 1000, true}};
+  std::vector<std::unique_ptr<Offscreen>> screens;
+  for (const Window& window : windows) screens.push_back(std::make_unique<Offscreen>(window.width, window.height));
+  // The window's pixels on a grid of rows that takes in its edges.
+  using Grid = std::vector<std::vector<std::uint32_t>>;
+  const auto pixels = [&](std::size_t at) {
+    Offscreen& screen = *screens[at];
     screen.Draw();
-    std::set<std::uint32_t> colours;
-    for (int x = 5; x < kWidth; x += 30) {
-      for (const int y : {kCanvasHeight + 2, kCanvasHeight + 35, kCanvasHeight + 68})
-        colours.insert(screen.PixelAt(x, y));
+    const auto lines = [](int length) {
+      std::vector<int> lines;
+      for (int line = 0; line < length - 1; line += 10) lines.push_back(line);
+      lines.push_back(length - 1);
+      return lines;
+    };
+    Grid grid;
+    for (const int y : lines(windows[at].height)) {
+      grid.emplace_back();
+      for (const int x : lines(windows[at].width)) grid.back().push_back(screen.PixelAt(x, y));
     }
-    return !colours.contains(kBareWindow) && colours.size() > 1;
+    return grid;
+  };
+  const auto bare = [&](const Grid& grid) {
+    std::vector<bool> bareAt;
+    for (const auto& row : grid) {
+      for (const std::uint32_t pixel : row) bareAt.push_back(pixel == kBareWindow);
+    }
+    return bareAt;
   };
   StartAtLevel(8);
+  // This garden has nothing to show; a paper all over its canvas tells the canvas from the letterbox.
+  Stage::Get().root().AddChild("paper", {}, kCanvasSize).Add<Shade>(Color{});
   Run("wait 181\n expect BannerAd");
   ASSERT_EQ(Engine::Get().bannerStrip, HouseAds::kBannerHeight);
-  EXPECT_FALSE(Mixer::Get().silenced());
+  EXPECT_FALSE(Mixer::Get().paused());
+  std::vector<std::vector<bool>> letterbox;
+  for (std::size_t at = 0; at < screens.size(); ++at) {
+    letterbox.push_back(bare(pixels(at)));
+    EXPECT_EQ(std::ranges::count(letterbox.back(), true) > 0, windows[at].letterboxed) << at;
+  }
 
   const std::pair<const char*, std::function<void()>> cards[] = {
       {"InterstitialAd", [] { ads().ShowInterstitialAds(); }},
@@ -160,10 +190,18 @@ TEST_F(Ads, AFullScreenAdCoversTheBannersStripAndSilencesTheGame) {
     SCOPED_TRACE(card);
     open();
     Run(fmt::format("expect {}\n wait 1", card));
-    EXPECT_TRUE(Mixer::Get().silenced());
-    EXPECT_TRUE(stripShowsAPicture());
+    EXPECT_TRUE(Mixer::Get().paused());
+    for (std::size_t at = 0; at < screens.size(); ++at) {
+      const Grid grid = pixels(at);
+      // Neither the bare window anywhere nor a flat band in its lowest tenth: the card's picture goes on to every edge.
+      EXPECT_EQ(std::ranges::count(bare(grid), true), 0) << windows[at].width << "x" << windows[at].height;
+      std::set<std::uint32_t> foot;
+      for (auto row = grid.end() - grid.size() / 10; row != grid.end(); ++row) foot.insert(row->begin(), row->end());
+      EXPECT_GT(foot.size(), 1u) << windows[at].width << "x" << windows[at].height;
+    }
     Run(fmt::format("tap {}/closeBtn\n expect no {}", card, card));
-    EXPECT_FALSE(Mixer::Get().silenced());
+    EXPECT_FALSE(Mixer::Get().paused());
+    for (std::size_t at = 0; at < screens.size(); ++at) EXPECT_EQ(bare(pixels(at)), letterbox[at]) << at;
   }
 }
 

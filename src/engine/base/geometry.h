@@ -119,7 +119,7 @@ inline constexpr int kOverlay = 30'000;
 inline constexpr int kLoading = 40'000;
 /// From here up, objects may reach into the strip below the canvas.
 inline constexpr int kBanner = 50'000;
-/// Full-screen adverts, which cover the banner's strip too.
+/// Full-screen adverts, which cover the banner's strip and the letterbox too: the whole screen.
 inline constexpr int kAds = 60'000;
 }  // namespace Order
 

@@ -119,6 +119,7 @@ void Renderer::FitView() {
   if (scale != view_.scale.x) textures_.Clear();
   const Vec2 margin = (output - shown * scale) / 2;
   view_ = {Vec2{std::round(margin.x), std::round(margin.y)} + kCanvasSize * (scale / 2), Vec2::All(scale)};
+  screen_ = {view_.Undo({}), view_.Undo(output)};
 }
 
 float Renderer::RasterScale(const Placement& placement) const {
@@ -167,7 +168,9 @@ void Renderer::FillRect(const Rect& rect, const Placement& placement, Color colo
 void Renderer::Record(TextureCache::Entry* entry, const Rect& rect, const Placement& placement, Paint paint) {
   paint.color.a *= placement.alpha;
   if (Byte(paint.color.a) == 0) return;
-  const Rect clip = placement.clip.Intersection({kCanvas.min, kCanvas.max + Vec2{0, Engine::Get().bannerStrip}});
+  const Rect shown =
+      placement.order >= Order::kAds ? screen_ : Rect{kCanvas.min, kCanvas.max + Vec2{0, Engine::Get().bannerStrip}};
+  const Rect clip = placement.clip.Intersection(shown);
   if (clip.empty()) return;
   commands_.push_back({entry, rect, view_.Then(placement.transform), view_.Bounds(clip), paint});
 }

@@ -32,6 +32,7 @@ class Renderer final : private Painter {
   void DrawSprite(const Sprite& sprite, const Rect& rect, const Placement& placement, const Paint& paint) override;
   void DrawLabel(const Label& label, const Placement& placement) override;
   void FillRect(const Rect& rect, const Placement& placement, Color color) override;
+  Rect Screen() const override { return screen_; }
   bool Rehearsing() const override { return rehearsing_; }
 
   void WarmUp();
@@ -45,6 +46,7 @@ class Renderer final : private Painter {
   SDL_Renderer* sdl_;
   TextureCache textures_;
   Transform view_;
+  Rect screen_;
   Rect clip_;
   int texturesAhead_ = 0;
   /// Drawing a hidden object that is kept ready, which makes its textures and shows nothing.

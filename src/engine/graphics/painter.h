@@ -23,6 +23,8 @@ class Painter {
   virtual void DrawSprite(const Sprite& sprite, const Rect& rect, const Placement& placement, const Paint& paint) = 0;
   virtual void DrawLabel(const Label& label, const Placement& placement) = 0;
   virtual void FillRect(const Rect& rect, const Placement& placement, Color color) = 0;
+  /// All that is drawn on, in canvas coordinates: the canvas, the banner's strip and the letterbox around them.
+  virtual Rect Screen() const = 0;
   /// Drawing what is kept ready while hidden, which shows nothing: a graphic whose content comes and goes draws all
   /// that it may show.
   virtual bool Rehearsing() const { return false; }

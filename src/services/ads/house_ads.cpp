@@ -34,6 +34,24 @@ void AddAdMark(Object& parent, Vec2 at) {
   ui::LocalizedText(ui::Tag(parent, "mark", at, {170, 58}), "text", "ad_mark", {}, {150, 50}, ui::kLight.Sized(30));
 }
 
+/// A picture behind an advert that covers the whole screen, whatever the screen's shape, as on a phone: it grows evenly
+/// until it reaches every edge, and what it loses is at its own edges.
+class Backdrop : public Graphic {
+ public:
+  explicit Backdrop(Sprite picture) : picture_(std::move(picture)) {}
+
+  void Draw(Painter& painter, const Placement& placement) const override {
+    const Rect screen = painter.Screen();
+    const Rect here{placement.transform.Undo(screen.min), placement.transform.Undo(screen.max)};
+    const Vec2 size = picture_.size();
+    const float cover = std::max(here.size().x / size.x, here.size().y / size.y);
+    painter.DrawSprite(picture_, Rect::Around(here.center(), size * cover), placement, {color});
+  }
+
+ private:
+  Sprite picture_;
+};
+
 /// An advert that fills the screen, beneath which the game is away or goes on. As a video it ends by itself.
 class FullScreenCard : public Component {
  public:
@@ -41,12 +59,10 @@ class FullScreenCard : public Component {
       : away_(away), closed_(std::move(closed)) {
     Object& card = object();
     card.order = Order::kAds;
-    // Down over the banner's strip as well, where there is one: the backdrop grows to reach the foot of the screen,
-    // and its sides go past the canvas's, where nothing is drawn.
-    const float growth = (kCanvasSize.y + Engine::Get().bannerStrip) / kCanvasSize.y;
-    card.SetSize(kCanvasSize * growth);
+    // Down over the banner's strip as well, where there is one, which a touch then cannot reach.
+    card.SetSize(kCanvasSize + Vec2{0, Engine::Get().bannerStrip});
     card.pivot.y = kCanvas.max.y / card.size().y;
-    card.Add<Image>(UnderSkyOf(advert, "ads/backdrop"));
+    card.Add<Backdrop>(UnderSkyOf(advert, "ads/backdrop"));
     card.Add<Touchable>();
     Object& picture = ui::Picture(card, "picture", advert.picture, {0, 430}).object();
     picture.pivot = {0.5, 0.94};
