@@ -94,8 +94,9 @@ TEST_F(Analytics, EventMinutesCountOnlyWhileTheGameIsInFront) {
   Start();
   Saver::SetOfflineIncomeData("startPlayingFruits", DateTime::Now());
   AnalyticsHelper::RememberStartGameTime();
-  Run("clock +10m\n pause");
-  // The game that comes back may finish the event before it has the focus again.
+  // Another window may hold the keyboard while the game is on screen.
+  Run("clock +8m\n focus off\n clock +2m\n focus on\n pause");
+  // The game that comes back may finish the event before it is told that it is back.
   EXPECT_FLOAT_EQ(AnalyticsHelper::CountTimeInGame("Fruit"), 10);
   Run("clock +1h\n resume\n clock +5m");
   EXPECT_FLOAT_EQ(AnalyticsHelper::CountTimeInGame("Fruit"), 15);

@@ -81,8 +81,9 @@ void AnalyticsHelper::Update() {
   }
 }
 
-void AnalyticsHelper::OnFocus(bool focused) {
-  if (focused) return RememberStartGameTime();
+// A phone's game in focus is a desktop's game on screen, whichever window holds the keyboard.
+void AnalyticsHelper::OnPause(bool paused) {
+  if (!paused) return RememberStartGameTime();
   for (const TrackedEvent& event : *trackedEvents) {
     if (!Saver::HasKey(event.startKey) || !Saver::HasKey(event.runningMarkKey)) continue;
     Saver::SetFloatData(event.totalMinutesKey, MinutesPlayed(event));

@@ -22,15 +22,16 @@ class AnalyticsHelper : public Singleton<AnalyticsHelper> {
 
   /// Begins a stretch of play for each running event.
   static void RememberStartGameTime();
-  /// The minutes in focus since the first entry into the event "Fruit", "Cactus", "Mushroom" or "Vegetable". Out of
-  /// focus they are the stored total, as when the game comes back and finishes the event before it has the focus.
+  /// The minutes on screen since the first entry into the event "Fruit", "Cactus", "Mushroom" or "Vegetable", whatever
+  /// window held the keyboard. In the background they are the stored total, as when the game comes back and finishes
+  /// the event before it is told that it is back.
   static float CountTimeInGame(std::string_view eventName);
 
  protected:
   void OnStart() override;
   void Update() override;
-  void OnFocus(bool focused) override;
-  void OnQuit() override { OnFocus(false); }
+  void OnPause(bool paused) override;
+  void OnQuit() override { OnPause(true); }
 };
 
 }  // namespace pg

@@ -15,7 +15,7 @@ struct TrackedEvent {
   std::string_view startKey;
   std::string_view countKey;
   std::string_view topLevelKey;
-  /// The start of the present stretch in focus.
+  /// The start of the present stretch on screen.
   std::string_view runningMarkKey;
   std::string_view totalMinutesKey;
 };
