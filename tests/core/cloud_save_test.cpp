@@ -243,13 +243,28 @@ TEST_F(CloudSaveTest, ARestoreThatCouldNotWriteIsOfferedAgain) {
 struct Replacement {
   const char* name;
   /// Played on the tablet, whose game then goes to the cloud.
-  const char* cloudGame;
+  std::string cloudGame;
   /// Played on the phone from the moment at which the tablet stopped; the phone then loads the tablet's game.
-  const char* replacedGame;
-  const char* afterwards;
+  std::string replacedGame;
+  std::string afterwards;
 };
 
-constexpr Replacement kReplacements[] = {
+/// A new fruit event, entered by its announcement, where its tutorial begins.
+constexpr auto kIntoTheFruitTutorial = R"(garden 5 "5" "0"
+        set firstEvent text fruit
+        start
+        quit
+        clock +37h
+        delete offlineIncome
+        start
+        until NewEventWindow/loadSceneBtn
+        wait 1
+        tap loadSceneBtn
+        until buyTut
+        wait 0.2
+)";
+
+const Replacement kReplacements[] = {
     {"UntakenAbsences", "garden 24\nstart",
      // Three hours away at level 160 would pay "12.9an".
      "garden 160\nstart\nquit\nclock +3h",
@@ -286,41 +301,16 @@ constexpr Replacement kReplacements[] = {
         until buyNutsBtn
         wait 0.2
         expect text pots/1/blockPanel/plate/price "0/2")"},
-    {"EventTutorialStep", R"(garden 5 "5" "0"
-        set firstEvent text fruit
-        start
-        quit
-        clock +37h
-        delete offlineIncome
-        start
-        until NewEventWindow/loadSceneBtn
-        wait 1
-        tap loadSceneBtn
-        until buyTut
-        wait 0.2
-        tap backBtn
-        until tappable eventsBtn)",
+    {"EventTutorialStep", kIntoTheFruitTutorial + std::string("tap backBtn\nuntil tappable eventsBtn"),
      // Its own fruit tutorial played up to the pot, in the run in which it loads the other game.
-     R"(garden 5 "5" "0"
-        set firstEvent text fruit
-        start
-        quit
-        clock +37h
-        delete offlineIncome
-        start
-        until NewEventWindow/loadSceneBtn
-        wait 1
-        tap loadSceneBtn
-        until buyTut
-        wait 0.2
-        tap buyNutsBtn
+     kIntoTheFruitTutorial + std::string(R"(tap buyNutsBtn
         drag beds/12 beds/7
         until NewFruitWindow/okBtn
         wait 0.5
         tap NewFruitWindow/okBtn
         expect setToPotTut
         tap backBtn
-        until tappable eventsBtn)",
+        until tappable eventsBtn)"),
      "tap eventsBtn\nuntil playBtn\nwait 0.2\ntap playBtn\nuntil buyTut"},
 };
 
