@@ -22,6 +22,17 @@ float MinutesPlayed(const TrackedEvent& event) {
   return Saver::GetFloatData(event.totalMinutesKey) + MinutesSinceStored(event.runningMarkKey);
 }
 
+/// Adds the whole seconds of the stretch under way to the event's total, and begins the stretch after them.
+void CountStretch(const TrackedEvent& event) {
+  const auto mark = Saver::GetOfflineIncomeData(event.runningMarkKey);
+  if (!mark || !Saver::HasKey(event.startKey)) return;
+  const int64_t seconds = SecondsSince(*mark);
+  if (seconds == 0) return;
+  Saver::SetFloatData(event.totalMinutesKey,
+                      Saver::GetFloatData(event.totalMinutesKey) + static_cast<float>(seconds) / 60);
+  Saver::SetOfflineIncomeData(event.runningMarkKey, mark->AddSeconds(static_cast<double>(seconds)));
+}
+
 void CountGameDay() {
   const DateTime now = DateTime::Now();
   if (Saver::HasKey(gameDayKey) && Saver::GetTheLastDailyQuestData(lastDameDateKey) == now.Date()) return;
@@ -70,23 +81,15 @@ void AnalyticsHelper::OnStart() {
 // it: the next start begins a stretch of its own.
 void AnalyticsHelper::Update() {
   const auto steady = Saver::MayWait();
-  for (const TrackedEvent& event : *trackedEvents) {
-    const auto mark = Saver::GetOfflineIncomeData(event.runningMarkKey);
-    if (!mark || !Saver::HasKey(event.startKey)) continue;
-    const int64_t seconds = SecondsSince(*mark);
-    if (seconds == 0) continue;
-    Saver::SetFloatData(event.totalMinutesKey,
-                        Saver::GetFloatData(event.totalMinutesKey) + static_cast<float>(seconds) / 60);
-    Saver::SetOfflineIncomeData(event.runningMarkKey, mark->AddSeconds(static_cast<double>(seconds)));
-  }
+  for (const TrackedEvent& event : *trackedEvents) CountStretch(event);
 }
 
 // A phone's game in focus is a desktop's game on screen, whichever window holds the keyboard.
 void AnalyticsHelper::OnPause(bool paused) {
   if (!paused) return RememberStartGameTime();
   for (const TrackedEvent& event : *trackedEvents) {
-    if (!Saver::HasKey(event.startKey) || !Saver::HasKey(event.runningMarkKey)) continue;
-    Saver::SetFloatData(event.totalMinutesKey, MinutesPlayed(event));
+    if (!Saver::HasKey(event.startKey)) continue;
+    CountStretch(event);
     Saver::DeleteKey(event.runningMarkKey);
   }
 }
