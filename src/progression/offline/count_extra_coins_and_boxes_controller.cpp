@@ -39,14 +39,14 @@ double CountIncomePerSec() {
   return rate;
 }
 
-/// The beds that are open and free, less those that the queue will fill.
-int FreeFlowerbeds() {
+/// The beds that are open and free, less those that the queued flowers will fill.
+int FreeFlowerbeds(size_t queued) {
   const FlowerStorageSaver board = ReturnStorageProgress();
   int free = 0;
   for (size_t bed = 0; bed < board.flowerbedsOpened.size(); ++bed) {
     if (board.flowerbedsOpened[bed] && !board.flowerbedsIsBusy[bed]) ++free;
   }
-  return std::max(free - static_cast<int>(SaveLoadManager::LoadFlowerQueueData().size()), 0);
+  return std::max(free - static_cast<int>(queued), 0);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ CountExtraCoinsAndBoxesController::CountExtraCoinsAndBoxesController() {
 void CountExtraCoinsAndBoxesController::RememberLevels() { StartAccrual(ConstantsValues::softExitDateKey); }
 
 void CountExtraCoinsAndBoxesController::RememberOpenedFlowerbeds() {
-  freeFlowerbeds_ = FreeFlowerbeds();
+  freeFlowerbeds_ = FreeFlowerbeds(SaveLoadManager::LoadFlowerQueueData().size());
   StartAccrual(ConstantsValues::boxExitDateKey);
 }
 
@@ -74,13 +74,12 @@ void CountExtraCoinsAndBoxesController::CountExtraBoxes() {
   const auto seconds = EndAccrual(ConstantsValues::boxExitDateKey);
   if (!seconds) return;
   const int64_t drops = *seconds / static_cast<int>(SpawnFlowersBox::kDropSeconds);
+  std::vector<int> queue = SaveLoadManager::LoadFlowerQueueData();
   // After a restart the count of the visit is gone; the board and the queue tell how many beds are left to fill.
-  if (!freeFlowerbeds_) freeFlowerbeds_ = FreeFlowerbeds();
+  if (!freeFlowerbeds_) freeFlowerbeds_ = FreeFlowerbeds(queue.size());
   const int boxes = static_cast<int>(std::min<int64_t>(drops, *freeFlowerbeds_));
   if (boxes == 0) return;
   *freeFlowerbeds_ -= boxes;
-
-  std::vector<int> queue = SaveLoadManager::LoadFlowerQueueData();
   for (int i = 0; i < boxes; ++i) queue.push_back(LevelController::CountAndChooseLevel());
   SaveLoadManager::SaveFlowerQueue(queue);
 }
