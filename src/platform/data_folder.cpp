@@ -122,16 +122,18 @@ bool DataFolder::Write(std::string_view name, std::string_view bytes) {
   // Two processes may share the cloud folder, so each has a temporary name of its own.
   const std::string temporary = fmt::format("{}.{}{}", name, getpid(), kTemporarySuffix);
   if (WriteNew(temporary, bytes) && Rename(temporary, name)) return true;
-  Failed("write", name);
+  const int error = errno;
   unlink((path_ / temporary).c_str());
-  return false;
+  errno = error;
+  return ChangeFailed("write", name);
 }
 
 bool DataFolder::Rename(std::string_view from, std::string_view to) {
   if (!Allowed(FileOperation::Rename, to) || std::rename((path_ / from).c_str(), (path_ / to).c_str()) != 0) {
-    return Failed("replace", to);
+    return ChangeFailed("replace", to);
   }
   ++changeCount_;
+  trouble_.clear();
   SyncFolder();
   return true;
 }
@@ -141,6 +143,11 @@ bool DataFolder::SetAside(std::string_view name) {
   if (!Rename(name, std::string(name) + kUnreadSuffix) && errno != ENOENT) return false;
   unread_.erase(std::string(name));
   return true;
+}
+
+bool DataFolder::ChangeFailed(std::string_view action, std::string_view name) {
+  trouble_ = std::strerror(errno);
+  return Failed(action, name);
 }
 
 bool DataFolder::Change(std::string_view name, Content content) {
@@ -156,8 +163,9 @@ void DataFolder::RetryHeldChanges() {
 
 bool DataFolder::Unlink(std::string_view name) {
   if (!Exists(name)) return true;
-  if (!Allowed(FileOperation::Remove, name) || unlink((path_ / name).c_str()) != 0) return Failed("delete", name);
+  if (!Allowed(FileOperation::Remove, name) || unlink((path_ / name).c_str()) != 0) return ChangeFailed("delete", name);
   ++changeCount_;
+  trouble_.clear();
   SyncFolder();
   return true;
 }

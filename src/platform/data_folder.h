@@ -49,6 +49,8 @@ class DataFolder {
 
   /// Rises with every file written or removed.
   int changeCount() const { return changeCount_; }
+  /// Why the last write, replacement or removal failed, while none has succeeded since; empty otherwise.
+  const std::string& trouble() const { return trouble_; }
 
  private:
   /// A file's new bytes, or nothing for its removal.
@@ -56,6 +58,8 @@ class DataFolder {
 
   bool Change(std::string_view name, Content content);
   bool Unlink(std::string_view name);
+  /// Logs and keeps the cause of a failed change; returns false.
+  bool ChangeFailed(std::string_view action, std::string_view name);
   std::optional<std::string> ReadOnce(std::string_view name) const;
   void RemoveAbandonedFiles() const;
   bool Allowed(FileOperation operation, std::string_view name) const;
@@ -67,6 +71,7 @@ class DataFolder {
   std::map<std::string, Content, std::less<>> held_;
   mutable std::set<std::string, std::less<>> unread_;
   int changeCount_ = 0;
+  std::string trouble_;
 };
 
 /// Holds a folder for this process alone while it lives.

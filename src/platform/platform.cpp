@@ -64,12 +64,13 @@ void Platform::EndFrame() {
   if (filesChanged || urgent || now - *unsavedSince_ >= kSaveDelaySeconds) Flush();
 }
 
-void Platform::Flush() {
+bool Platform::Flush() {
   dataFolder_.RetryHeldChanges();
   // The store never runs ahead of the records: it would say that coins were spent on a flower that is not there.
   if (!dataFolder_.HasHeldChanges()) preferences_.Save();
   unsavedSince_.reset();
   seenChangeCount_ = dataFolder_.changeCount();
+  return !dataFolder_.HasHeldChanges() && !preferences_.HasUnsavedChanges();
 }
 
 const std::string& Platform::DeviceIdentifier() {

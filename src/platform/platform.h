@@ -45,8 +45,11 @@ class Platform {
   /// Writes changed preferences: those that may wait within a second, all others now. Always in the same frame as any
   /// other file of the data folder.
   void EndFrame();
-  /// Writes changed preferences now, and whatever the disk has refused before.
-  void Flush();
+  /// Writes changed preferences now, and whatever the disk has refused before. False when something is not written.
+  bool Flush();
+  /// Why the game's progress does not reach the disk, such as "No space left on device", while the last write to the
+  /// data folder failed; empty while writes succeed.
+  std::string SaveTrouble() const { return dataFolder_.trouble(); }
 
   const PlatformOptions& options() const { return options_; }
   Preferences& preferences() { return preferences_; }
