@@ -31,7 +31,7 @@ void Application::Step(float seconds) {
 
 void Application::SetPaused(bool paused) {
   engine_->SetPaused(paused);
-  platform_.Flush();
+  platform_.Save();
 }
 
 void Application::Idle() {

@@ -56,21 +56,26 @@ Platform& Platform::Get() {
 void Platform::EndFrame() {
   services_->ads->EndFrame();
   const bool filesChanged = std::exchange(seenChangeCount_, dataFolder_.changeCount()) != dataFolder_.changeCount();
-  if (!preferences_.HasUnsavedChanges() && !dataFolder_.HasHeldChanges()) return;
+  const bool held = dataFolder_.HasHeldChanges();
+  if (!preferences_.HasUnsavedChanges() && !held) return;
   const double now = clock().MonotonicSeconds();
   if (!unsavedSince_) unsavedSince_ = now;
-  // Files that the disk refuses are tried again at the slower pace, and the store waits for them.
-  const bool urgent = preferences_.HasUrgentChanges() && !dataFolder_.HasHeldChanges();
-  if (filesChanged || urgent || now - *unsavedSince_ >= kSaveDelaySeconds) Flush();
+  // Files that the disk refuses are tried again at the slower pace.
+  const bool urgent = preferences_.HasUrgentChanges() && !held;
+  if (!filesChanged && !urgent && now - *unsavedSince_ < kSaveDelaySeconds) return;
+  if (held) dataFolder_.RetryHeldChanges();
+  Save();
+}
+
+void Platform::Save() {
+  preferences_.Save();
+  unsavedSince_.reset();
+  seenChangeCount_ = dataFolder_.changeCount();
 }
 
 bool Platform::Flush() {
-  dataFolder_.RetryHeldChanges();
-  // The store never runs ahead of the records: it would say that coins were spent on a flower that is not there.
-  if (!dataFolder_.HasHeldChanges()) preferences_.Save();
-  unsavedSince_.reset();
-  seenChangeCount_ = dataFolder_.changeCount();
-  return !dataFolder_.HasHeldChanges() && !preferences_.HasUnsavedChanges();
+  Save();
+  return dataFolder_.Flush();
 }
 
 const std::string& Platform::DeviceIdentifier() {
@@ -80,7 +85,7 @@ const std::string& Platform::DeviceIdentifier() {
       deviceIdentifier_.find_first_not_of("0123456789abcdef") != std::string::npos) {
     std::random_device random;
     deviceIdentifier_ = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
-    dataFolder_.Write(kIdentifierFileName, deviceIdentifier_);
+    dataFolder_.Keep(kIdentifierFileName, deviceIdentifier_);
   }
   return deviceIdentifier_;
 }

@@ -55,10 +55,12 @@ class Preferences {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
+  /// Some change has not been handed to the folder's writer yet.
   bool HasUnsavedChanges() const { return changed_; }
   /// Some change was not made under a `MayWait`, and no write has been tried since.
   bool HasUrgentChanges() const { return urgent_; }
-  /// Writes the store when it has changed. After a failure the changes stay unsaved.
+  /// Hands the store to the folder's writer when it has changed, to be written after the files handed over before
+  /// it. False while the disk refuses the folder's writes; the writer holds the store and tries it again.
   bool Save();
 
  private:

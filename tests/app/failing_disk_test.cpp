@@ -24,6 +24,7 @@ class FailingDiskTest : public testing::Test {
   }
 
   fs::path Snapshot(const char* name) const {
+    Platform::Get().dataFolder().WaitForWriter();
     fs::copy(folder, folder / name);
     return folder / name;
   }

@@ -113,6 +113,8 @@ void Session::Start() {
 void Session::Kill() {
   namespace fs = std::filesystem;
   RequireRunning();
+  // What the game handed its writer by the end of its last frame is written within moments.
+  Platform::Get().dataFolder().WaitForWriter();
   // Quitting saves, so it runs on the folders while copies of them keep what a kill would leave.
   std::vector<fs::path> folders{options_.platform.dataFolder};
   if (const fs::path& cloud = options_.platform.cloudFolder; !cloud.empty() && cloud != folders[0]) {

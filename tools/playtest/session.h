@@ -37,7 +37,8 @@ class Session {
   /// Launches the game without running a frame.
   void Launch();
   void Quit() { game_.reset(); }
-  /// Ends the game as a kill would: the folders keep what was written by the end of the last frame, and nothing more.
+  /// Ends the game as a kill would: the folders keep what the game had handed its writer by the end of the last frame,
+  /// and nothing more.
   void Kill();
   void Restart();
   bool running() const { return game_.has_value(); }

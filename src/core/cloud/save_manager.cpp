@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "frame/loading/load_scene_system.h"
 #include "frame/loading/scene_names.h"
+#include "platform/platform.h"
 #include "services/analytics/game_analytics_controller.h"
 
 namespace pg {
@@ -132,7 +133,8 @@ Routine SaveManager::Restore() {
   Scenes::Get().UnloadAll();
   co_await NextFrame();
 
-  const bool written = RestoreShares();
+  // The writer tells only once it has tried them whether the files are on disk.
+  const bool written = RestoreShares() && Platform::Get().Flush();
   // After a failed write too: what was written is the stored game now.
   progressReplaced.Emit();
   // The stamp comes last: until it is stored, the record still differs and is offered again.
