@@ -133,7 +133,7 @@ bool DataFolder::WriteNew(const std::string& name, std::string_view bytes, bool 
   if (file < 0) return false;
   const bool whole = Allowed(FileOperation::Write, name);
   const bool written = WriteAll(file, whole ? bytes : bytes.substr(0, bytes.size() / 2)) && whole &&
-                       Allowed(FileOperation::Sync, name) && (!sync || fsync(file) == 0);
+                       (!sync || (Allowed(FileOperation::Sync, name) && fsync(file) == 0));
   return close(file) == 0 && written;
 }
 
@@ -323,10 +323,11 @@ void DataFolder::Sync(std::unique_lock<std::mutex>& lock) {
   lastSync_ = std::chrono::steady_clock::now();
   if (!std::exchange(folderUnsynced_, false) || !options_.sync) return;
   lock.unlock();
+  std::vector<std::string> refused;
   for (const std::string& name : names) {
     const int file = open((path_ / name).c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) continue;
-    fsync(file);
+    if (!Allowed(FileOperation::Sync, name) || fsync(file) != 0) refused.push_back(name);
     close(file);
   }
   if (const int folder = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
@@ -334,6 +335,9 @@ void DataFolder::Sync(std::unique_lock<std::mutex>& lock) {
     close(folder);
   }
   lock.lock();
+  // Tried again with the next round.
+  unsynced_.insert(refused.begin(), refused.end());
+  folderUnsynced_ = folderUnsynced_ || !refused.empty();
 }
 
 FolderLock::FolderLock(const std::filesystem::path& folder)
