@@ -18,6 +18,8 @@ Application::Application(PlatformOptions platformOptions, const EngineOptions& e
 
 Application::~Application() {
   Stage::Get().SendQuit();
+  // What the scenes gather for the store goes with them.
+  platform_.Save();
   engine_.reset();
   platform_.Flush();
 }

@@ -57,7 +57,8 @@ void Platform::EndFrame() {
   services_->ads->EndFrame();
   const bool filesChanged = std::exchange(seenChangeCount_, dataFolder_.changeCount()) != dataFolder_.changeCount();
   const bool held = dataFolder_.HasHeldChanges();
-  if (!preferences_.HasUnsavedChanges() && !held) return;
+  // What the store gathers changes with every frame.
+  if (!preferences_.HasUnsavedChanges() && !held && !preferences_.gather.connected()) return;
   const double now = clock().MonotonicSeconds();
   if (!unsavedSince_) unsavedSince_ = now;
   // Files that the disk refuses are tried again at the slower pace.

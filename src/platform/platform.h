@@ -42,8 +42,8 @@ class Platform {
 
   static Platform& Get();
 
-  /// Hands changed preferences to the writer: those that may wait within a second, all others now. Always in the same
-  /// frame as any other file of the data folder.
+  /// Hands changed preferences to the writer: those that may wait, and what the store gathers, within a second; all
+  /// others now. Always in the same frame as any other file of the data folder.
   void EndFrame();
   /// Hands changed preferences to the writer now, without waiting for the disk.
   void Save();

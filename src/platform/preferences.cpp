@@ -151,6 +151,10 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() {
+  {
+    const MayWait steady(*this);
+    gather.Emit();
+  }
   if (!changed_) return true;
   // A damaged file must not take the place of the good previous copy.
   const bool handed =
