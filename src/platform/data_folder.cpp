@@ -31,8 +31,8 @@ constexpr int kReadAttempts = 4;
 constexpr std::chrono::milliseconds kReadPause{25};
 /// Far above the longest name that the game gives a file, with a temporary or set-aside file's ending.
 constexpr std::size_t kLongestName = 64;
-/// Idle play changes a file or two a second: each sync round syncs those and the folder.
-constexpr std::chrono::seconds kSyncPause{3};
+/// Idle play changes two or three files every few seconds: each sync round syncs those and the folder.
+constexpr std::chrono::seconds kSyncPause{5};
 
 bool Failed(std::string_view action, std::string_view name) {
   const int error = errno;
@@ -127,31 +127,26 @@ std::optional<std::string> DataFolder::ReadOnce(std::string_view name) const {
   return bytes;
 }
 
-bool DataFolder::WriteNew(const std::string& name, std::string_view bytes, bool sync) {
+bool DataFolder::WriteNew(const std::string& name, std::string_view bytes) {
   if (!Allowed(FileOperation::Create, name)) return false;
   const int file = open((path_ / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
   if (file < 0) return false;
   const bool whole = Allowed(FileOperation::Write, name);
-  const bool written = WriteAll(file, whole ? bytes : bytes.substr(0, bytes.size() / 2)) && whole &&
-                       (!sync || (Allowed(FileOperation::Sync, name) && fsync(file) == 0));
+  const bool written = WriteAll(file, whole ? bytes : bytes.substr(0, bytes.size() / 2)) && whole;
   return close(file) == 0 && written;
 }
 
-bool DataFolder::Write(std::string_view name, std::string_view bytes) {
-  return Replace(std::string(name), bytes, options_.sync);
-}
+bool DataFolder::Write(std::string_view name, std::string_view bytes) { return Replace(std::string(name), bytes); }
 
-bool DataFolder::Replace(const std::string& name, std::string_view bytes, bool sync) {
+bool DataFolder::Replace(const std::string& name, std::string_view bytes) {
   // What it holds may be all of the player's progress.
   if (CouldNotRead(name) && !SetAside(name)) return false;
   // Two processes may share the cloud folder, so each has a temporary name of its own.
   const std::string temporary = fmt::format("{}.{}{}", name, getpid(), kTemporarySuffix);
-  if (WriteNew(temporary, bytes, sync) && Rename(temporary, name)) {
-    // A file that was synced before its rename needs only the folder's sync.
-    if (!sync) {
-      const std::lock_guard lock(mutex_);
-      unsynced_.insert(name);
-    }
+  // What a process has written outlives its kill; only a power cut needs the sync, which comes later.
+  if (WriteNew(temporary, bytes) && Rename(temporary, name)) {
+    const std::lock_guard lock(mutex_);
+    unsynced_.insert(name);
     return true;
   }
   const int error = errno;
@@ -307,8 +302,7 @@ bool DataFolder::Make(const std::string& name, const Change& change) {
       !previous.empty() && access((path_ / name).c_str(), F_OK) == 0) {
     Rename(name, previous);
   }
-  // What a process has written outlives its kill; only a power cut needs the sync, which comes later.
-  return Replace(name, *change.bytes, /*sync=*/false);
+  return Replace(name, *change.bytes);
 }
 
 bool DataFolder::Unlink(std::string_view name) {

@@ -19,7 +19,7 @@ namespace pg {
 enum class FileOperation { Read, Create, Write, Sync, Rename, Remove };
 
 struct FileOptions {
-  /// Off, writes do not wait for the disk; for bots and tests.
+  /// Off, nothing is synced to the disk; for bots and tests.
   bool sync = true;
   /// Asked before each operation; true makes it fail as a bad disk would (a write stops half-way).
   std::function<bool(FileOperation, std::string_view name)> shouldFail;
@@ -58,7 +58,8 @@ class DataFolder {
   /// The file is there, but the last `Read` of it failed.
   bool CouldNotRead(std::string_view name) const;
   /// Writes at once, on the calling thread, for a file that is never handed to the writer and whose caller must know
-  /// the outcome. Whatever happens meanwhile, the file afterwards holds either its old bytes or the new ones.
+  /// the outcome; the writer syncs it at its pace. Whatever happens meanwhile, the file afterwards holds either its old
+  /// bytes or the new ones.
   bool Write(std::string_view name, std::string_view bytes);
   /// Moves a damaged file out of the way, to NAME.unread; nothing happens to a missing one.
   bool SetAside(std::string_view name);
@@ -98,7 +99,7 @@ class DataFolder {
   void WriteHandedOver(std::stop_token stop);
   void WriteBatch(std::unique_lock<std::mutex>& lock);
   bool Make(const std::string& name, const Change& change);
-  bool Replace(const std::string& name, std::string_view bytes, bool sync);
+  bool Replace(const std::string& name, std::string_view bytes);
   void Sync(std::unique_lock<std::mutex>& lock);
   bool Rename(std::string_view from, std::string_view to);
   bool Unlink(std::string_view name);
@@ -107,7 +108,7 @@ class DataFolder {
   std::optional<std::string> ReadOnce(std::string_view name) const;
   void RemoveAbandonedFiles() const;
   bool Allowed(FileOperation operation, std::string_view name) const;
-  bool WriteNew(const std::string& name, std::string_view bytes, bool sync);
+  bool WriteNew(const std::string& name, std::string_view bytes);
   /// Clears the trouble, and has the folder synced at the writer's pace.
   void ChangeMade();
 
