@@ -107,7 +107,9 @@ TEST_F(SaveLoadManagerTest, AFailedSaveLeavesTheOldRecord) {
     platform->Flush();
     operationsUntilFailure = failing;
     SaveFlowerStorageData(Board(2));
-    const bool saved = platform->Flush();
+    // Once: a flush would try a refused write again.
+    platform->dataFolder().WaitForWriter();
+    const bool saved = !platform->dataFolder().HasHeldChanges();
     failures += !saved;
     EXPECT_EQ(RecordFormat<FlowerStorageSaver>::Decode(ReadFile(folder / "flwst.sv")), Board(saved ? 2 : 1));
   }
