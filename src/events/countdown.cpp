@@ -12,9 +12,9 @@ void Countdown::Start(double seconds, std::function<void()> atZero) {
   Show();
 }
 
-void Countdown::Follow(std::function<std::optional<DateTime>()> end) {
+void Countdown::Follow(std::function<std::optional<DateTime>()> end, std::function<void()> atZero) {
   follow_ = std::move(end);
-  atZero_ = {};
+  atZero_ = std::move(atZero);
   end_ = follow_();
   if (end_) Show();
 }

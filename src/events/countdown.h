@@ -16,8 +16,8 @@ class Countdown : public Component {
   /// update.
   void Start(double seconds, std::function<void()> atZero = {});
   /// Counts to the moment that `end` tells, asked again at each update, so that the count follows whatever moves that
-  /// moment: a clock put back, a skipped day.
-  void Follow(std::function<std::optional<DateTime>()> end);
+  /// moment, such as a clock put back or a skipped day.
+  void Follow(std::function<std::optional<DateTime>()> end, std::function<void()> atZero = {});
   void Stop() {
     end_.reset();
     follow_ = {};
