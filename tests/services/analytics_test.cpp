@@ -119,6 +119,18 @@ TEST_F(Analytics, AKillLosesOnlyTheLastMomentOfTheEventMinutes) {
   EXPECT_NEAR(AnalyticsHelper::CountTimeInGame("Fruit"), 1.5, 1.6 / 60);
 }
 
+// The minutes go into their total second by second, on top of a total that a long run has stored.
+TEST_F(Analytics, EventMinutesAddUpToTheSecondOnALongRun) {
+  Start();
+  Saver::SetOfflineIncomeData("startPlayingFruits", DateTime::Now());
+  Saver::SetFloatData("totalFruitGameTime", 3000);
+  AnalyticsHelper::RememberStartGameTime();
+  Run("wait 1800");
+  EXPECT_NEAR(AnalyticsHelper::CountTimeInGame("Fruit"), 3030, 1.5 / 60);
+  Run("pause");
+  EXPECT_NEAR(Saver::GetFloatData("totalFruitGameTime"), 3030, 1.5 / 60);
+}
+
 TEST_F(Analytics, JournalIsRotatedBeforeItPassesAMegabyte) {
   Start();
   for (int i = 0; i < 25; ++i) Events::LogBuyIAP(std::string(100'000, 'x'));
