@@ -5,6 +5,12 @@
 #include "platform/services/outside_services.h"
 
 namespace pg {
+namespace {
+
+/// Frames that stop for longer than this, with the game on screen, leave it for a while.
+constexpr double kLongestGapBetweenFrames = 1;
+
+}  // namespace
 
 Application::Application(PlatformOptions platformOptions, const EngineOptions& engineOptions)
     : platform_(std::move(platformOptions)) {
@@ -23,14 +29,38 @@ Application::~Application() {
 }
 
 void Application::Step(float seconds) {
+  Clock& clock = platform_.clock();
+  // Measured on the clock that runs through a sleep: the steady one stands still then, and the wall clock is the
+  // player's to move.
+  if (lastFrame_ && clock.BootSeconds() - lastFrame_->bootSeconds > kLongestGapBetweenFrames) {
+    TellOfTimeAway(lastFrame_->utc);
+    seconds = std::min(seconds, Engine::kFrame);
+  }
   engine_->Step(seconds);
   // Beneath a full-screen card the game is in the background, where reminders show when they fall due.
   if (engine_->away()) platform_.services().notifications->DeliverDue();
   platform_.EndFrame();
+  lastFrame_ = {clock.BootSeconds(), clock.UtcNow()};
 }
 
 void Application::SetPaused(bool paused) {
   engine_->SetPaused(paused);
+  platform_.Flush();
+  // The game hears of the time in the background from the pause itself.
+  lastFrame_.reset();
+}
+
+// Everything that goes to the background reads the clock as it was when the frames stopped, and everything that comes
+// back reads it as it is, so that each pays for the time away as it would after a minimise. The keyboard stays where
+// it was.
+void Application::TellOfTimeAway(DateTime since) {
+  const bool focused = engine_->focused();
+  {
+    const Clock::Held then(platform_.clock(), since);
+    engine_->SetPaused(true);
+    platform_.Flush();
+  }
+  engine_->SetPaused(false, focused);
   platform_.Flush();
 }
 

@@ -13,14 +13,26 @@ class Application {
   /// Quits: everything is told, and everything is saved.
   ~Application();
 
+  /// One frame. When the frames stopped for more than a moment with the game on screen, as while the device slept or
+  /// the process was stopped, the game is first told of that time away, as if it had gone to the background at its
+  /// last frame and come back now.
   void Step(float seconds);
   void SetPaused(bool paused);
   /// The little that goes on while the game is paused.
   void Idle();
 
  private:
+  struct Moment {
+    double bootSeconds;
+    DateTime utc;
+  };
+
+  void TellOfTimeAway(DateTime since);
+
   Platform platform_;
   std::optional<Engine> engine_;
+  /// Where the last frame ended, while the game is on screen.
+  std::optional<Moment> lastFrame_;
 };
 
 }  // namespace pg

@@ -160,6 +160,11 @@ void Session::Step() {
   if (Engine::Get().quitRequested()) Quit();
 }
 
+void Session::Sleep(double seconds) {
+  clock_->Sleep(seconds);
+  Step();
+}
+
 void Session::Wait(double seconds) {
   for (long frames = std::lround(seconds / options_.step); frames > 0; --frames) Step();
 }

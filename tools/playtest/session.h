@@ -49,6 +49,9 @@ class Session {
 
   /// One frame; while the game is paused or not running, only the clock moves.
   void Step();
+  /// The device sleeps with the game as it is, and wakes for a frame: the wall clock and the time since the device
+  /// started go on, the steady clock does not.
+  void Sleep(double seconds);
   void Wait(double seconds);
   /// False when the time ran out first.
   bool WaitUntil(const std::function<bool()>& condition, double seconds = kLongestWait);
