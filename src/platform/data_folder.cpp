@@ -193,11 +193,11 @@ bool DataFolder::Together(const Changes& changes) {
   bool whole = true;
   for (const auto& [name, bytes] : changes) {
     if (!bytes) continue;
-    if (!WriteNew(temporary(name, "new"), *bytes)) {
+    written.push_back(temporary(name, "new"));
+    if (!WriteNew(written.back(), *bytes)) {
       whole = ChangeFailed("write", name);
       break;
     }
-    written.push_back(temporary(name, "new"));
   }
   for (auto change = changes.begin(); whole && change != changes.end(); ++change) {
     const auto& [name, bytes] = *change;
