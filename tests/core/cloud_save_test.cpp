@@ -276,6 +276,9 @@ TEST_F(CloudSaveTest, ARestoreOnADiskThatFillsLeavesOneGameWhole) {
     EXPECT_EQ(SaveLoadManager::LoadFlowerPriceData(), prices) << room;
     EXPECT_EQ(SaveLoadManager::LoadMushroomProgress(), mushrooms) << room;
     EXPECT_EQ(delivery(), deliveryBefore) << room;
+    for (const auto& file : std::filesystem::directory_iterator(phone.options().platform.dataFolder)) {
+      EXPECT_NE(file.path().extension(), ".tmp") << file.path() << " " << room;
+    }
     EXPECT_EQ(GameAnalyticsController::instance->eventBranch, branchBefore) << room;
     Play(phone, R"(expect key highestFlowerLevel 22
       expect key totalSoftValue 700..1E+6
