@@ -290,6 +290,7 @@ TEST_F(CloudSaveTest, ARestoreOnADiskThatFillsLeavesOneGameWhole) {
   EXPECT_EQ(GameAnalyticsController::instance->eventBranch, cloud.firstEvent);
   EXPECT_EQ(SaveLoadManager::LoadFlowerPriceData()->flowerCountOfBuying, cloud.countOfFlowerBuyingCloud);
   Play(phone, "expect key highestFlowerLevel 24\nexpect key totalSoftValue 9E+8..1E+9\nexpect no CloudWindow");
+  phone.Quit();
 }
 
 TEST_F(CloudSaveTest, KeepIsKeptWhenTheCloudCannotBeWrittenAndThePlayerIsTold) {
@@ -312,6 +313,7 @@ TEST_F(CloudSaveTest, KeepIsKeptWhenTheCloudCannotBeWrittenAndThePlayerIsTold) {
   SaveNow(phone);
   EXPECT_EQ(CloudRecord().currentLevelCloud, 7);
   EXPECT_EQ(CloudRecord().valueOfCloudSavings, CheckCloudAndLocalSave::GetLong());
+  phone.Quit();
 }
 
 /// A game that one device keeps in the cloud, the other device's own game that it replaces, and what the other device
