@@ -22,10 +22,22 @@ Application::Application(PlatformOptions platformOptions, const EngineOptions& e
   Scenes::Get().LoadNow(SceneNames::kPreload);
 }
 
-Application::~Application() {
+Application::~Application() { Quit(); }
+
+std::optional<std::string> Application::Quit() {
+  if (!engine_) return unsaved_;
   Stage::Get().SendQuit();
   engine_.reset();
-  platform_.Flush();
+  KeepFolder();
+  if (!platform_.Flush()) {
+    unsaved_ = fmt::format("the game could not be saved in {}: {}", platform_.dataFolder().path().string(),
+                           platform_.SaveTrouble());
+  }
+  return unsaved_;
+}
+
+void Application::KeepFolder() {
+  if (!platform_.SaveTrouble().empty()) platform_.dataFolder().MakeAgain();
 }
 
 void Application::Step(float seconds) {
@@ -39,6 +51,7 @@ void Application::Step(float seconds) {
   engine_->Step(seconds);
   // Beneath a full-screen card the game is in the background, where reminders show when they fall due.
   if (engine_->away()) platform_.services().notifications->DeliverDue();
+  KeepFolder();
   platform_.EndFrame();
   lastFrame_ = {clock.BootSeconds(), clock.UtcNow()};
 }
@@ -66,6 +79,7 @@ void Application::TellOfTimeAway(DateTime since) {
 
 void Application::Idle() {
   platform_.services().notifications->DeliverDue();
+  KeepFolder();
   platform_.EndFrame();
 }
 

@@ -4,9 +4,10 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace pg {
 
@@ -34,10 +35,13 @@ class DataFolder {
   std::optional<std::string> Read(std::string_view name) const;
   /// The file is there, but the last `Read` of it failed.
   bool CouldNotRead(std::string_view name) const { return unread_.contains(name); }
+  /// Why the last `Read` of the file failed, for the player; empty when it did not.
+  std::string ReadTrouble(std::string_view name) const;
   /// Whatever happens meanwhile, the file afterwards holds either its old bytes or the new ones.
   bool Write(std::string_view name, std::string_view bytes);
   bool Rename(std::string_view from, std::string_view to);
-  /// Moves a damaged file out of the way, to NAME.unread; nothing happens to a missing one.
+  /// Moves a damaged file out of the way, to NAME.unread, or NAME.unread.2 and so on when that is taken; nothing
+  /// happens to a missing one.
   bool SetAside(std::string_view name);
 
   // Should the disk refuse one of these two, it returns false and the change is held: the folder reads as if it had
@@ -46,6 +50,19 @@ class DataFolder {
   bool Remove(std::string_view name) { return Change(name, std::nullopt); }
   bool HasHeldChanges() const { return !held_.empty(); }
   void RetryHeldChanges();
+
+  /// Each file's new bytes, or nothing for its removal.
+  using Changes = std::map<std::string, std::optional<std::string>, std::less<>>;
+  /// Makes all the changes or, should the disk refuse one, none: every file then holds its old bytes, and a kill at
+  /// any moment leaves each file old or new. Until `Settle`, `Undo` puts the old bytes back.
+  bool Together(const Changes& changes);
+  /// False when some file could not be put back.
+  bool Undo();
+  void Settle();
+
+  /// Makes the folder again when it has gone, as when the player removes it while the game runs. The files that it held
+  /// are gone with it; what is written from then on is kept.
+  void MakeAgain();
 
   /// Rises with every file written or removed.
   int changeCount() const { return changeCount_; }
@@ -64,12 +81,18 @@ class DataFolder {
   void RemoveAbandonedFiles() const;
   bool Allowed(FileOperation operation, std::string_view name) const;
   bool WriteNew(const std::string& name, std::string_view bytes);
+  /// Keeps the file's bytes under another name as well, without writing them again where the disk allows it.
+  bool KeepCopy(std::string_view name, const std::string& copy);
   void SyncFolder() const;
 
   std::filesystem::path path_;
   FileOptions options_;
   std::map<std::string, Content, std::less<>> held_;
-  mutable std::set<std::string, std::less<>> unread_;
+  /// The files changed together and not yet settled, each with the name of its old bytes, or nothing for a new file.
+  std::vector<std::pair<std::string, std::optional<std::string>>> together_;
+  /// The files whose last read failed, and why.
+  mutable std::map<std::string, std::string, std::less<>> unread_;
+  mutable std::string readTrouble_;
   int changeCount_ = 0;
   std::string trouble_;
 };
@@ -94,5 +117,9 @@ std::filesystem::path DefaultDataFolder();
 /// folder is to hold: each would fail alone, and a saved game that cannot be read is taken for a damaged one. `role`
 /// tells the player which folder, such as "the data folder".
 void CheckFolderPath(const std::filesystem::path& folder, std::string_view role);
+
+/// Throws std::runtime_error when the folder is no folder, cannot be written, or holds a file that the player may not
+/// read: a saved game that the game may not open would otherwise pass for a damaged or missing one.
+void CheckFolderUse(const DataFolder& folder, std::string_view role);
 
 }  // namespace pg

@@ -36,7 +36,9 @@ class Session {
   void Start();
   /// Launches the game without running a frame.
   void Launch();
-  void Quit() { game_.reset(); }
+  void Quit();
+  /// Why the first quit that could not save everything could not, or nothing.
+  const std::optional<std::string>& unsavedQuit() const { return unsavedQuit_; }
   /// Ends the game as a kill would: the folders keep what was written by the end of the last frame, and nothing more.
   void Kill();
   void Restart();
@@ -108,6 +110,7 @@ class Session {
   std::shared_ptr<SimulatedClock> clock_ = std::make_shared<SimulatedClock>();
   std::vector<std::string> openedLinks_;
   std::optional<Application> game_;
+  std::optional<std::string> unsavedQuit_;
 };
 
 }  // namespace pg
