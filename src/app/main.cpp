@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     window.Run({.step = [&](float seconds) { game.Step(seconds); },
                 .setPaused = [&](bool paused) { game.SetPaused(paused); },
                 .idle = [&] { game.Idle(); }});
+    if (const std::optional<std::string> unsaved = game.Quit()) throw std::runtime_error(*unsaved);
   } catch (const CLI::Success& request) {
     return command.exit(request);
   } catch (const std::exception& error) {

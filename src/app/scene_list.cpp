@@ -25,6 +25,7 @@ void BuildPreload(Object& scene) {
   // Before anything reads the player's level.
   RebuildLostStore(std::array{MainModeWitness(), FlowerDelivery::DeliveryWitness()});
   BuildPreloadScene(scene);
+  // The offline income starts first: it settles the accruals that a kill left running before the events begin theirs.
   AddProgressionSingletons();
   CommonEventLogic::AddEventSingletons();
   FlowerDelivery::AddDeliverySingletons();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "engine/base/geometry.h"
 #include "platform/build_settings.h"
 
@@ -184,6 +187,12 @@ inline constexpr auto vegetableTimeForAnimKey = "vegetableTimeForAnim";         
 inline constexpr auto vegetableForcedTapCountOfBoostingKey = "vegetableForcedTapCountOfBoosting";  // int
 inline constexpr auto vegetableForcedTapBoosterTimeKey = "vegetableForcedTapBoosterTime";          // float
 inline constexpr auto vegetableForcedTapTimeForAnimKey = "vegetableForcedTapTimeForAnim";          // float
+
+/// The start of each event's pot income while the player is elsewhere, in the order in which the events follow each
+/// other. The events' rules, the start after a kill and a restore's clearing read this one table, so that no event's
+/// pending income is known to one of them and missed by another.
+inline constexpr std::array<std::string_view, 4> eventExitDateKeys{nutExitDateKey, pepperExitDateKey,
+                                                                   mushroomExitDateKey, carrotExitDateKey};
 
 // Record files and their backups
 inline constexpr auto flowerStorageSaveFileName = "flwst.sv";

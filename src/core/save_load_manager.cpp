@@ -14,20 +14,40 @@ using namespace ConstantsValues;
 
 DataFolder& Folder() { return Platform::Get().dataFolder(); }
 
+/// The changes that wait in the `HeldChanges` that lives, if one does.
+DataFolder::Changes* held = nullptr;
+
+bool Exists(std::string_view fileName) {
+  if (held) {
+    if (const auto change = held->find(fileName); change != held->end()) return change->second.has_value();
+  }
+  return Folder().Exists(fileName);
+}
+
+std::optional<std::string> ReadBytes(std::string_view fileName) {
+  if (held) {
+    if (const auto change = held->find(fileName); change != held->end()) return change->second;
+  }
+  return Folder().Read(fileName);
+}
+
 template <class Record>
 bool Save(std::string_view fileName, const Record& record) {
   if (!IsValid(record)) {
     ReportFault(fmt::format("{} was not saved: the record would not load again", fileName));
     return false;
   }
-  return Folder().Keep(fileName, RecordFormat<Record>::Encode(record));
+  std::string bytes = RecordFormat<Record>::Encode(record);
+  if (!held) return Folder().Keep(fileName, std::move(bytes));
+  held->insert_or_assign(std::string(fileName), std::move(bytes));
+  return true;
 }
 
 /// Nothing for a missing file, or for a damaged one, which is kept aside so that nothing that replaces it loses it.
 template <class Record>
 std::optional<Record> Read(std::string_view fileName) {
-  if (!Folder().Exists(fileName)) return std::nullopt;
-  if (auto record = RecordFormat<Record>::Decode(Folder().Read(fileName).value_or(""))) return record;
+  if (!Exists(fileName)) return std::nullopt;
+  if (auto record = RecordFormat<Record>::Decode(ReadBytes(fileName).value_or(""))) return record;
   Log(fmt::format("{} error", fileName));
   Folder().SetAside(fileName);
   return std::nullopt;
@@ -38,10 +58,10 @@ std::optional<Record> Read(std::string_view fileName) {
 template <class Record>
 std::optional<Record> Load(std::string_view fileName, std::string_view backupName = {},
                            std::optional<Record> fallback = std::nullopt) {
-  if (!Folder().Exists(fileName)) return std::nullopt;
+  if (!Exists(fileName)) return std::nullopt;
   if (auto record = Read<Record>(fileName)) return record;
   std::optional<Record> replacement;
-  if (!backupName.empty() && Folder().Exists(backupName)) {
+  if (!backupName.empty() && Exists(backupName)) {
     Log("LoadBackUp");
     replacement = Read<Record>(backupName);
   }
@@ -57,7 +77,14 @@ Record LoadOrEmpty(std::string_view fileName, std::string_view backupName = {}) 
 
 }  // namespace
 
-bool CheckFileExistingByFileName(std::string_view fileName) { return Folder().Exists(fileName); }
+HeldChanges::HeldChanges() {
+  if (held) throw std::logic_error("the record files' changes are held already");
+  held = &changes_;
+}
+
+HeldChanges::~HeldChanges() { held = nullptr; }
+
+bool CheckFileExistingByFileName(std::string_view fileName) { return Exists(fileName); }
 
 bool SaveFlowerStorageData(const FlowerStorageSaver& record) { return Save(flowerStorageSaveFileName, record); }
 bool SaveFlowerStorageDataBackup(const FlowerStorageSaver& record) { return Save(backupStorageFileName, record); }
@@ -134,7 +161,11 @@ AchievementDictionary LoadAchievementDictionaryBackup() {
 bool SaveRewardSpinList(const RewardSpinList& dates) { return Save(rewardSpinListFileName, dates); }
 RewardSpinList LoadRewardSpinList() { return LoadOrEmpty<RewardSpinList>(rewardSpinListFileName); }
 
-bool DeleteFile(std::string_view fileName) { return Folder().Remove(fileName); }
+bool DeleteFile(std::string_view fileName) {
+  if (!held) return Folder().Remove(fileName);
+  held->insert_or_assign(std::string(fileName), std::nullopt);
+  return true;
+}
 bool DeleteDailyQuestFile() { return DeleteFile(dailyQuestFileName); }
 
 bool DeleteExistingFiles() {

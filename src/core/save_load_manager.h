@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/records/records.h"
+#include "platform/data_folder.h"
 
 /// The only code that opens the record files; their owners decide when.
 ///
@@ -11,6 +12,21 @@
 /// valid record: the file's, or its backup's when the file is there but unreadable, or else nothing (an empty
 /// collection).
 namespace pg::SaveLoadManager {
+
+/// While one lives, the record files' saves and deletions wait in it, and loads find them there; the holder then makes
+/// them all together, or none.
+class HeldChanges {
+ public:
+  HeldChanges();
+  ~HeldChanges();
+  HeldChanges(const HeldChanges&) = delete;
+  HeldChanges& operator=(const HeldChanges&) = delete;
+
+  const DataFolder::Changes& changes() const { return changes_; }
+
+ private:
+  DataFolder::Changes changes_;
+};
 
 bool CheckFileExistingByFileName(std::string_view fileName);
 

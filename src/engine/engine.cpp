@@ -80,9 +80,9 @@ void Engine::SetFocused(bool focused) {
   TellTheGame();
 }
 
-void Engine::SetPaused(bool paused) {
+void Engine::SetPaused(bool paused, bool focused) {
   if (std::exchange(paused_, paused) == paused) return;
-  if (!paused) focused_ = true;
+  if (!paused) focused_ = focused;
   TellTheGame();
 }
 

@@ -55,9 +55,12 @@ class Engine {
 
   /// The window's focus. The game has it only while it is here: not paused, and not held beneath an overlay.
   void SetFocused(bool focused);
-  /// Pausing takes the focus first and resuming gives it back. No frame runs in between.
-  void SetPaused(bool paused);
+  /// Pausing takes the focus first and resuming gives it back, unless `focused` says that another window holds it. No
+  /// frame runs in between.
+  void SetPaused(bool paused, bool focused = true);
   bool paused() const { return paused_; }
+  /// What the window was last told of its focus.
+  bool focused() const { return focused_; }
   /// Asks whoever runs the frames to end the game.
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }

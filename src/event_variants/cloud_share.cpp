@@ -1,5 +1,7 @@
 #include "event_variants/cloud_share.h"
 
+#include <algorithm>
+
 #include "core/constants_values.h"
 #include "core/save_load_manager.h"
 #include "core/saver.h"
@@ -53,25 +55,28 @@ constexpr CloudKey<bool> kTutorials[] = {
     {&Record::vegetableTutorialCompleted, vegetableTutCompletedKey},
 };
 
-/// Each event's skipped days and announcement, which belong to the run that the record dates, the videos watched
-/// towards its locked pot and the start of its pots' pending income.
-constexpr std::string_view kUncarriedKeys[] = {
+/// Each event's skipped days and announcement, which belong to the run that the record dates, and the videos watched
+/// towards its locked pot.
+constexpr std::string_view kRunKeys[] = {
     fruitDaySkipKey,
     showOpenFruitEventWindowKey,
-    nutExitDateKey,
     cactusDaySkipKey,
     showOpenCactusEventWindowKey,
     cactusAdsValueKey,
-    pepperExitDateKey,
     mushroomDaySkipKey,
     showOpenMushroomEventWindowKey,
     mushroomAdsValueKey,
-    mushroomExitDateKey,
     vegetableDaySkipKey,
     showOpenVegetableEventWindowKey,
     vegetableAdsValueKey,
-    carrotExitDateKey,
 };
+
+/// With the start of each event's pending pot income: a loaded board starts its own.
+constexpr auto kUncarriedKeys = [] {
+  std::array<std::string_view, std::size(kRunKeys) + eventExitDateKeys.size()> keys{};
+  std::ranges::copy(eventExitDateKeys, std::ranges::copy(kRunKeys, keys.begin()).out);
+  return keys;
+}();
 
 BoardState BoardOf(EventKind kind) { return Event::Of(kind).progress.BoardOrNew(); }
 

@@ -38,6 +38,10 @@ constexpr int kVegetableFirstItems[] = {4};
 constexpr PotLockKind kGoldenPot[] = {PotLockKind::None};
 constexpr PotLockKind kThreePots[] = {PotLockKind::None, PotLockKind::Videos, PotLockKind::Crystals};
 
+static_assert(eventExitDateKeys.size() == kEventCycle.size(), "every event has its pending income's start");
+
+constexpr std::string_view ExitDate(EventKind kind) { return eventExitDateKeys[static_cast<int>(kind)]; }
+
 constexpr std::array<EventRules, kEventCycle.size()> kRules{{
     {
         .kind = EventKind::Fruit,
@@ -50,7 +54,8 @@ constexpr std::array<EventRules, kEventCycle.size()> kRules{{
         .schedule = {firstOpenGameDayForFruitsKey, startFruitTimerKey, startPlayingFruitsKey, finishFruitEventDateKey,
                      fruitEventCountKey, fruitDaySkipKey, showOpenFruitEventWindowKey, fruitTimeInGameKey,
                      totalFruitGameTimeKey},
-        .progress = {fruitTutCompletedKey, biggestFruitKey, totalNutValueKey, nutExitDateKey, lastBuyFruitByAdsTimeKey},
+        .progress = {fruitTutCompletedKey, biggestFruitKey, totalNutValueKey, ExitDate(EventKind::Fruit),
+                     lastBuyFruitByAdsTimeKey},
         .acceleration = {fruitCountOfBoostingKey, fruitBoosterTimeKey, fruitTimeForAnimKey},
         .forcedTap = {forcedTapCountOfBoostingKey, forcedTapBoosterTimeKey, forcedTapTimeForAnimKey},
         .files = {fruitProgressKey, backupFruitFileName, Load<LoadFruitProgress, LoadFruitBackUp>,
@@ -76,7 +81,7 @@ constexpr std::array<EventRules, kEventCycle.size()> kRules{{
         .schedule = {firstOpenGameDayForCactusKey, startCactusTimerKey, startPlayingCactusKey, finishCactusEventDateKey,
                      cactusEventCountKey, cactusDaySkipKey, showOpenCactusEventWindowKey, cactusTimeInGameKey,
                      totalCactusGameTimeKey},
-        .progress = {cactusTutCompletedKey, biggestCactusKey, totalPepperValueKey, pepperExitDateKey,
+        .progress = {cactusTutCompletedKey, biggestCactusKey, totalPepperValueKey, ExitDate(EventKind::Cactus),
                      lastBuyCactusByAdsTimeKey, cactusAdsValueKey},
         .acceleration = {cactusCountOfBoostingKey, cactusBoosterTimeKey, cactusTimeForAnimKey},
         .forcedTap = {cactusForcedTapCountOfBoostingKey, cactusForcedTapBoosterTimeKey, cactusForcedTapTimeForAnimKey},
@@ -113,7 +118,7 @@ constexpr std::array<EventRules, kEventCycle.size()> kRules{{
                      showOpenMushroomEventWindowKey,
                      mushroomTimeInGameKey,
                      totalMushroomGameTimeKey},
-        .progress = {mushroomTutCompletedKey, biggestMushroomKey, totalMushroomValueKey, mushroomExitDateKey,
+        .progress = {mushroomTutCompletedKey, biggestMushroomKey, totalMushroomValueKey, ExitDate(EventKind::Mushroom),
                      lastBuyMushroomByAdsTimeKey, mushroomAdsValueKey},
         .acceleration = {mushroomCountOfBoostingKey, mushroomBoosterTimeKey, mushroomTimeForAnimKey},
         .forcedTap = {mushroomForcedTapCountOfBoostingKey, mushroomForcedTapBoosterTimeKey,
@@ -145,7 +150,7 @@ constexpr std::array<EventRules, kEventCycle.size()> kRules{{
                      showOpenVegetableEventWindowKey,
                      vegetableTimeInGameKey,
                      totalVegetableGameTimeKey},
-        .progress = {vegetableTutCompletedKey, biggestVegetableKey, totalCarrotValueKey, carrotExitDateKey,
+        .progress = {vegetableTutCompletedKey, biggestVegetableKey, totalCarrotValueKey, ExitDate(EventKind::Vegetable),
                      lastBuyVegetableByAdsTimeKey, vegetableAdsValueKey},
         .acceleration = {vegetableCountOfBoostingKey, vegetableBoosterTimeKey, vegetableTimeForAnimKey},
         .forcedTap = {vegetableForcedTapCountOfBoostingKey, vegetableForcedTapBoosterTimeKey,

@@ -13,8 +13,12 @@ constexpr float kSecondsPerCrystal = 60;
 
 }  // namespace
 
-MergeTimer::MergeTimer(const Event& event, int level, float secondsLeft)
-    : event_(event), level_(level), mergeTime_(std::max(secondsLeft, 0.0f)) {
+MergeTimer::MergeTimer(const Event& event, int level, DateTime start)
+    : event_(event),
+      level_(level),
+      start_(start),
+      mergeTime_(event.table().mergeTime[level - 1]),
+      secondsLeft_(SecondsToRipen()) {
   Object& bell = object().AddChild("bell", {0, -10});
   Image& coming = ui::Picture(bell, "coming", event.rules.ItemPicture(level), {0, 10}, {108, 108});
   ui::Pulse(coming.object());
@@ -33,36 +37,36 @@ MergeTimer::MergeTimer(const Event& event, int level, float secondsLeft)
 }
 
 int MergeTimer::CountPrice() const {
-  return event_.tutorialCompleted() ? static_cast<int>(std::max(mergeTime_, 0.0f) / kSecondsPerCrystal) + 1 : 0;
+  return event_.tutorialCompleted() ? static_cast<int>(secondsLeft_ / kSecondsPerCrystal) + 1 : 0;
 }
+
+float MergeTimer::SecondsToRipen() const {
+  const double elapsed = std::max(0.0, (DateTime::Now() - start_).TotalSeconds());
+  return static_cast<float>(std::max(0.0, mergeTime_ - elapsed));
+}
+
+float MergeTimer::CountSecondsLeft() { return secondsLeft_ = std::min(secondsLeft_, SecondsToRipen()); }
 
 void MergeTimer::Update() {
   // Behind the window that ends the run.
   if (!event_.schedule.running()) return;
-  mergeTime_ -= Time::delta();
-  mergeTime_ > 0 ? Show() : finished.Emit();
+  CountSecondsLeft() > 0 ? Show() : finished.Emit();
 }
 
 void MergeTimer::Show() {
-  const int seconds = static_cast<int>(mergeTime_);
+  const int seconds = static_cast<int>(secondsLeft_);
   if (std::exchange(shownSeconds_, seconds) == seconds) return;
-  timerText_->text = TimeConverter::ConvertTimeWithoutHours(mergeTime_);
+  timerText_->text = TimeConverter::ConvertTimeWithoutHours(secondsLeft_);
   const int price = CountPrice();
   price_->icon.object().SetActive(price > 0);
   price_->label.text = price > 0 ? std::to_string(price) : Localized("free");
 }
 
-void MergeTimer::OnPause(bool paused) {
-  if (paused) {
-    pauseTime_ = DateTime::Now();
-  } else if (const std::optional<DateTime> since = std::exchange(pauseTime_, {})) {
-    mergeTime_ -= SecondsSince(*since);
-  }
-}
-
 void MergeTimer::SkipTimer() {
+  // The clock may have moved since the last frame.
+  if (CountSecondsLeft() <= 0) return finished.Emit();
   const int price = CountPrice();
-  GameAnalyticsController::SkipTimer(event_.rules.name, event_.schedule.eventCount(), level_, price, mergeTime_);
+  GameAnalyticsController::SkipTimer(event_.rules.name, event_.schedule.eventCount(), level_, price, secondsLeft_);
   ButtonClickAudio::PlayButtonClick();
   // Paid first, so that the cloud copy which a new level saves has the balance right.
   const bool affordable = HardCurrency::TotalHardCurrencyValue() >= price;

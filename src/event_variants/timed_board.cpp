@@ -31,9 +31,8 @@ bool TimedBoard::DropOnBusyBed(FruitController& item, StorageController& bed) {
 
 void TimedBoard::RestoreMerge(StorageController& bed, int level, DateTime start) {
   bed.Reserve(level, start);
-  const float secondsLeft = event_.table().mergeTime[level - 1] - SecondsSince(start);
   auto& timer =
-      bed.containedPanel().AddChild("mergeTimer", {}, MergeTimer::kSize).Add<MergeTimer>(event_, level, secondsLeft);
+      bed.containedPanel().AddChild("mergeTimer", {}, MergeTimer::kSize).Add<MergeTimer>(event_, level, start);
   timer.finished.Connect(this, [this, &bed, level] { FinishMerge(bed, level); });
 }
 

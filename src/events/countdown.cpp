@@ -8,10 +8,19 @@ namespace pg::CommonEventLogic {
 void Countdown::Start(double seconds, std::function<void()> atZero) {
   end_ = DateTime::Now() + TimeSpan::FromSeconds(seconds);
   atZero_ = std::move(atZero);
+  follow_ = {};
   Show();
 }
 
+void Countdown::Follow(std::function<std::optional<DateTime>()> end, std::function<void()> atZero) {
+  follow_ = std::move(end);
+  atZero_ = std::move(atZero);
+  end_ = follow_();
+  if (end_) Show();
+}
+
 void Countdown::Update() {
+  if (follow_) end_ = follow_();
   if (!end_) return;
   Show();
   // What a countdown does at zero must happen in sight, not in a scene that is being left behind the canvas; the

@@ -15,7 +15,13 @@ class Countdown : public Component {
   /// Replaces the running count with one that ends `seconds` from now. One that starts at or below 0 ends in the next
   /// update.
   void Start(double seconds, std::function<void()> atZero = {});
-  void Stop() { end_.reset(); }
+  /// Counts to the moment that `end` tells, asked again at each update, so that the count follows whatever moves that
+  /// moment, such as a clock put back or a skipped day.
+  void Follow(std::function<std::optional<DateTime>()> end, std::function<void()> atZero = {});
+  void Stop() {
+    end_.reset();
+    follow_ = {};
+  }
 
  protected:
   void Update() override;
@@ -28,6 +34,7 @@ class Countdown : public Component {
   std::optional<DateTime> end_;
   std::optional<int> shownSeconds_;
   std::function<void()> atZero_;
+  std::function<std::optional<DateTime>()> follow_;
 };
 
 }  // namespace pg::CommonEventLogic

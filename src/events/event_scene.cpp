@@ -54,7 +54,8 @@ class EventSceneController : public Component {
   // However its end was found, and whichever window shows it, an ended run reads zero from then on.
   void StartTimerToEnd() {
     if (!event_.schedule.running()) return countdown_.Start(0);
-    countdown_.Start(event_.schedule.CountTimeToEnd(), [this] { finishByTime_.SpawnFinishEventByTimeWindow(event_); });
+    countdown_.Follow([this] { return event_.schedule.WeekEnd(); },
+                      [this] { finishByTime_.SpawnFinishEventByTimeWindow(event_); });
   }
 
   void ReturnToMainMode() {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 namespace pg {
 namespace {
@@ -59,7 +60,17 @@ DateTime TimeZone::ToUniversal(DateTime time) const {
   return DateTime((time - offset).Ticks(), DateTime::Kind::Utc);
 }
 
-DateTime SystemClock::UtcNow() const {
+DateTime Clock::UtcNow() const {
+  const int64_t held = heldTicks_;
+  return held == kNotHeld ? WallNow() : DateTime(held, DateTime::Kind::Utc);
+}
+
+Clock::Held::Held(Clock& clock, DateTime moment)
+    : clock_(clock), before_(clock.heldTicks_.exchange(clock.zone().ToUniversal(moment).Ticks())) {}
+
+Clock::Held::~Held() { clock_.heldTicks_ = before_; }
+
+DateTime SystemClock::WallNow() const {
   return DateTime::FromUnixSeconds(Seconds(std::chrono::system_clock::now().time_since_epoch()).count());
 }
 
@@ -67,18 +78,33 @@ double SystemClock::MonotonicSeconds() const {
   return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+double SystemClock::BootSeconds() const {
+#ifdef CLOCK_BOOTTIME
+  timespec now{};
+  if (clock_gettime(CLOCK_BOOTTIME, &now) == 0) return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+#endif
+  // Where the system keeps no such count, a sleep looks like a moment and is lost to time away.
+  return MonotonicSeconds();
+}
+
 SimulatedClock::SimulatedClock() : utcTicks_(SystemClock().UtcNow().Ticks()) {}
 
-DateTime SimulatedClock::UtcNow() const { return DateTime(utcTicks_, DateTime::Kind::Utc); }
+DateTime SimulatedClock::WallNow() const { return DateTime(utcTicks_, DateTime::Kind::Utc); }
 double SimulatedClock::MonotonicSeconds() const { return TimeSpan(elapsedTicks_).TotalSeconds(); }
+double SimulatedClock::BootSeconds() const { return TimeSpan(sinceBootTicks_).TotalSeconds(); }
 
 void SimulatedClock::Advance(double seconds) {
+  elapsedTicks_ += TimeSpan::FromSeconds(seconds).Ticks();
+  Sleep(seconds);
+}
+
+void SimulatedClock::Sleep(double seconds) {
   const TimeSpan span = TimeSpan::FromSeconds(seconds);
-  elapsedTicks_ += span.Ticks();
+  sinceBootTicks_ += span.Ticks();
   Shift(span);
 }
 
-void SimulatedClock::Shift(TimeSpan span) { Set(UtcNow() + span); }
+void SimulatedClock::Shift(TimeSpan span) { Set(WallNow() + span); }
 void SimulatedClock::Set(DateTime time) { utcTicks_ = zone().ToUniversal(time).Ticks(); }
 
 }  // namespace pg

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <ranges>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -71,6 +72,13 @@ DataFolder::DataFolder(std::filesystem::path path, FileOptions options)
 
 DataFolder::~DataFolder() { Flush(); }
 
+void DataFolder::MakeAgain() {
+  std::error_code error;
+  if (std::filesystem::exists(path_, error) || error) return;
+  Log(fmt::format("The folder {} has gone; it is made again", path_.string()));
+  std::filesystem::create_directories(path_, error);
+}
+
 void DataFolder::RemoveAbandonedFiles() const {
   std::error_code error;
   for (std::filesystem::directory_iterator file(path_, error), end; !error && file != end; file.increment(error)) {
@@ -113,17 +121,46 @@ std::optional<std::string> DataFolder::Read(std::string_view name) const {
   }
   Failed("read", name);
   const std::lock_guard lock(mutex_);
-  unread_.emplace(name);
+  unread_.insert_or_assign(std::string(name), readTrouble_);
   return std::nullopt;
 }
 
+std::string DataFolder::ReadTrouble(std::string_view name) const {
+  const std::lock_guard lock(mutex_);
+  const auto unread = unread_.find(name);
+  return unread == unread_.end() ? std::string() : unread->second;
+}
+
 std::optional<std::string> DataFolder::ReadOnce(std::string_view name) const {
+  const auto failed = [this] {
+    readTrouble_ = std::strerror(errno);
+    return std::nullopt;
+  };
   std::error_code error;
   const uintmax_t size = std::filesystem::file_size(path_ / name, error);
-  if (error || size > kLargestFile || !Allowed(FileOperation::Read, name)) return std::nullopt;
+  if (error) {
+    errno = error.value();
+    return failed();
+  }
+  if (size > kLargestFile) {
+    readTrouble_ = fmt::format("it holds {:.1f} MB, more than the {} MB that a saved file may hold",
+                               static_cast<double>(size) / (1 << 20), kLargestFile >> 20);
+    return std::nullopt;
+  }
+  if (!Allowed(FileOperation::Read, name)) return failed();
   std::string bytes(size, '\0');
-  std::ifstream file(path_ / name, std::ios::binary);
-  if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  const int file = open((path_ / name).c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return failed();
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t got = read(file, bytes.data() + done, size - done);
+    if (got <= 0 && !(got < 0 && errno == EINTR)) break;
+    if (got > 0) done += got;
+  }
+  const int readError = errno;
+  close(file);
+  errno = readError;
+  if (done < size) return failed();
   return bytes;
 }
 
@@ -165,10 +202,77 @@ bool DataFolder::Rename(std::string_view from, std::string_view to) {
 
 bool DataFolder::SetAside(std::string_view name) {
   if (!Exists(name)) return true;
-  if (!Rename(name, std::string(name) + kUnreadSuffix) && errno != ENOENT) return false;
+  // Each copy set aside may be the only one left of some progress.
+  std::string aside = std::string(name) + kUnreadSuffix;
+  for (int copy = 2; Exists(aside); ++copy) aside = fmt::format("{}{}.{}", name, kUnreadSuffix, copy);
+  if (!Rename(name, aside) && errno != ENOENT) return false;
   const std::lock_guard lock(mutex_);
   unread_.erase(std::string(name));
   return true;
+}
+
+bool DataFolder::Together(const Changes& changes) {
+  Settle();
+  const auto temporary = [](std::string_view name, std::string_view role) {
+    return fmt::format("{}.{}.{}{}", name, role, getpid(), kTemporarySuffix);
+  };
+  std::vector<std::string> written;
+  bool whole = true;
+  for (const auto& [name, bytes] : changes) {
+    if (!bytes) continue;
+    written.push_back(temporary(name, "new"));
+    if (!WriteNew(written.back(), *bytes)) {
+      whole = ChangeFailed("write", name);
+      break;
+    }
+  }
+  for (auto change = changes.begin(); whole && change != changes.end(); ++change) {
+    const auto& [name, bytes] = *change;
+    if (CouldNotRead(name) && !SetAside(name)) {
+      whole = false;
+    } else if (access((path_ / name).c_str(), F_OK) == 0) {
+      together_.emplace_back(name, temporary(name, "old"));
+      whole = KeepCopy(name, *together_.back().second) && (bytes ? Rename(temporary(name, "new"), name) : Unlink(name));
+    } else if (bytes) {
+      together_.emplace_back(name, std::nullopt);
+      whole = Rename(temporary(name, "new"), name);
+    }
+  }
+  if (whole) {
+    const std::lock_guard lock(mutex_);
+    for (const auto& [name, bytes] : changes) {
+      if (bytes) unsynced_.insert(name);
+    }
+    return true;
+  }
+  for (const std::string& file : written) unlink((path_ / file).c_str());
+  Undo();
+  return false;
+}
+
+bool DataFolder::KeepCopy(std::string_view name, const std::string& copy) {
+  if (link((path_ / name).c_str(), (path_ / copy).c_str()) == 0) return true;
+  const std::optional<std::string> bytes = ReadOnce(name);
+  return (bytes && WriteNew(copy, *bytes)) || ChangeFailed("keep a copy of", name);
+}
+
+bool DataFolder::Undo() {
+  // Putting back is no sign that the disk takes writes again.
+  const std::string trouble = this->trouble();
+  bool whole = true;
+  for (const auto& [name, old] : std::views::reverse(together_)) {
+    if (old ? access((path_ / *old).c_str(), F_OK) == 0 && !Rename(*old, name) : !Unlink(name)) whole = false;
+  }
+  together_.clear();
+  const std::lock_guard lock(mutex_);
+  trouble_ = trouble;
+  return whole;
+}
+
+void DataFolder::Settle() {
+  for (const auto& [name, old] : std::exchange(together_, {})) {
+    if (old) unlink((path_ / *old).c_str());
+  }
 }
 
 bool DataFolder::ChangeFailed(std::string_view action, std::string_view name) {
@@ -233,7 +337,7 @@ bool DataFolder::Flush() {
 
 void DataFolder::WaitForWriter() {
   std::unique_lock lock(mutex_);
-  done_.wait(lock, [&] { return !untried_ && !writing_; });
+  done_.wait(lock, [&] { return !untried_ && !(retryWanted_ && !pending_.empty()) && !writing_; });
 }
 
 void DataFolder::WriteHandedOver(std::stop_token stop) {
@@ -366,6 +470,27 @@ void CheckFolderPath(const std::filesystem::path& folder, std::string_view role)
   if (folder.native().size() + 1 + kLongestName >= PATH_MAX) refuse("the paths of its files would be", PATH_MAX - 1);
   for (const std::filesystem::path& name : folder) {
     if (name.native().size() > NAME_MAX) refuse("a name in its path is", NAME_MAX);
+  }
+}
+
+void CheckFolderUse(const DataFolder& folder, std::string_view role) {
+  const std::filesystem::path& path = folder.path();
+  std::error_code error;
+  if (std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error)) {
+    throw std::runtime_error(fmt::format("cannot use {} {}: it is not a folder", role, path.string()));
+  }
+  if (access(path.c_str(), W_OK | X_OK) != 0) {
+    throw std::runtime_error(fmt::format("cannot write to {} {}: {}", role, path.string(), std::strerror(errno)));
+  }
+  for (std::filesystem::directory_iterator file(path, error), end; !error && file != end; file.increment(error)) {
+    if (!file->is_regular_file(error)) continue;
+    const int descriptor = open(file->path().c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor >= 0) {
+      close(descriptor);
+    } else if (errno == EACCES || errno == EPERM) {
+      throw std::runtime_error(fmt::format("cannot read {} in {} {}: {}", file->path().filename().string(), role,
+                                           path.string(), std::strerror(errno)));
+    }
   }
 }
 

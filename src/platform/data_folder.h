@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace pg {
 
@@ -57,11 +59,14 @@ class DataFolder {
   std::optional<std::string> Read(std::string_view name) const;
   /// The file is there, but the last `Read` of it failed.
   bool CouldNotRead(std::string_view name) const;
+  /// Why the last `Read` of the file failed, for the player; empty when it did not.
+  std::string ReadTrouble(std::string_view name) const;
   /// Writes at once, on the calling thread, for a file that is never handed to the writer and whose caller must know
   /// the outcome; the writer syncs it at its pace. Whatever happens meanwhile, the file afterwards holds either its old
   /// bytes or the new ones.
   bool Write(std::string_view name, std::string_view bytes);
-  /// Moves a damaged file out of the way, to NAME.unread; nothing happens to a missing one.
+  /// Moves a damaged file out of the way, to NAME.unread, or NAME.unread.2 and so on when that is taken; nothing
+  /// happens to a missing one.
   bool SetAside(std::string_view name);
 
   // Handed to the writer, which makes the changes in the order given, the latest bytes of each file only. Should the
@@ -74,8 +79,22 @@ class DataFolder {
   /// Has everything handed over tried now, the held changes too, synced, and waits for it; false when something is
   /// not written.
   bool Flush();
-  /// Waits until the writer has tried every change handed over so far.
+  /// Waits until the writer has tried every change handed over so far, and the held ones when a retry was asked.
   void WaitForWriter();
+
+  /// Each file's new bytes, or nothing for its removal.
+  using Changes = std::map<std::string, std::optional<std::string>, std::less<>>;
+  /// Makes all the changes at once, on the calling thread, or, should the disk refuse one, none: every file then holds
+  /// its old bytes, and a kill at any moment leaves each file old or new. Until `Settle`, `Undo` puts the old bytes
+  /// back. For files that are not handed to the writer meanwhile.
+  bool Together(const Changes& changes);
+  /// False when some file could not be put back.
+  bool Undo();
+  void Settle();
+
+  /// Makes the folder again when it has gone, as when the player removes it while the game runs. The files that it held
+  /// are gone with it; what is written from then on is kept.
+  void MakeAgain();
 
   /// Rises with every change handed over.
   int changeCount() const { return changeCount_; }
@@ -111,6 +130,8 @@ class DataFolder {
   bool WriteNew(const std::string& name, std::string_view bytes);
   /// Clears the trouble, and has the folder synced at the writer's pace.
   void ChangeMade();
+  /// Keeps the file's bytes under another name as well, without writing them again where the disk allows it.
+  bool KeepCopy(std::string_view name, const std::string& copy);
 
   std::filesystem::path path_;
   FileOptions options_;
@@ -131,9 +152,13 @@ class DataFolder {
   /// Some file was replaced, renamed or removed since the last sync.
   bool folderUnsynced_ = false;
   std::chrono::steady_clock::time_point lastSync_;
-  mutable std::set<std::string, std::less<>> unread_;
+  /// The files whose last read failed, and why.
+  mutable std::map<std::string, std::string, std::less<>> unread_;
   std::string trouble_;
   // The draw thread's own.
+  /// The files changed together and not yet settled, each with the name of its old bytes, or nothing for a new file.
+  std::vector<std::pair<std::string, std::optional<std::string>>> together_;
+  mutable std::string readTrouble_;
   int changeCount_ = 0;
   /// Last, so that it stops before the rest goes.
   std::jthread writer_;
@@ -159,5 +184,9 @@ std::filesystem::path DefaultDataFolder();
 /// folder is to hold: each would fail alone, and a saved game that cannot be read is taken for a damaged one. `role`
 /// tells the player which folder, such as "the data folder".
 void CheckFolderPath(const std::filesystem::path& folder, std::string_view role);
+
+/// Throws std::runtime_error when the folder is no folder, cannot be written, or holds a file that the player may not
+/// read: a saved game that the game may not open would otherwise pass for a damaged or missing one.
+void CheckFolderUse(const DataFolder& folder, std::string_view role);
 
 }  // namespace pg

@@ -17,6 +17,8 @@ namespace {
 constexpr double kSaveDelaySeconds = 0.6;
 constexpr auto kIdentifierFileName = "device-id";
 constexpr size_t kIdentifierLength = 32;
+constexpr std::string_view kDataFolderRole = "the data folder";
+constexpr std::string_view kCloudFolderRole = "the cloud folder";
 
 Platform* current = nullptr;
 
@@ -25,9 +27,14 @@ PlatformOptions WithDeviceDefaults(PlatformOptions options) {
   if (options.cloudFolder.empty()) options.cloudFolder = options.dataFolder;
   if (!options.clock) options.clock = std::make_shared<SystemClock>();
   if (options.language.empty()) options.language = DetectSystemLanguage();
-  CheckFolderPath(options.dataFolder, "the data folder");
-  CheckFolderPath(options.cloudFolder, "the cloud folder");
+  CheckFolderPath(options.dataFolder, kDataFolderRole);
+  CheckFolderPath(options.cloudFolder, kCloudFolderRole);
   return options;
+}
+
+const DataFolder& Usable(const DataFolder& folder, std::string_view role) {
+  CheckFolderUse(folder, role);
+  return folder;
 }
 
 }  // namespace
@@ -35,9 +42,10 @@ PlatformOptions WithDeviceDefaults(PlatformOptions options) {
 Platform::Platform(PlatformOptions options)
     : options_(WithDeviceDefaults(std::move(options))),
       dataFolder_(options_.dataFolder, options_.files),
-      lock_(options_.dataFolder),
+      lock_(Usable(dataFolder_, kDataFolderRole).path()),
       cloudFolder_(options_.cloudFolder, options_.files),
-      preferences_(dataFolder_),
+      // Either folder is checked before the store is read.
+      preferences_((Usable(cloudFolder_, kCloudFolderRole), dataFolder_)),
       culture_(options_.culture) {
   current = this;
   services_ = std::make_unique<OutsideServices>(*this);

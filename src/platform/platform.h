@@ -33,8 +33,9 @@ struct PlatformOptions {
 /// The device as the game sees it: its storage, clock, culture, links and outside services. One lives at a time.
 class Platform {
  public:
-  /// Throws std::runtime_error when the data folder cannot be read or written, or another game is using it, and, before
-  /// either is made, when the system would refuse the paths of either folder's files.
+  /// Throws std::runtime_error when either folder is no folder, cannot be written or holds a file that may not be read,
+  /// when another game is using the data folder, and, before either is made, when the system would refuse the paths of
+  /// either folder's files.
   explicit Platform(PlatformOptions options);
   ~Platform();
   Platform(const Platform&) = delete;

@@ -100,8 +100,10 @@ Preferences::Preferences(DataFolder& folder) : folder_(folder) {
   }
   if (values) {
     values_ = std::move(*values);
-  } else if (folder_.CouldNotRead(kFileName) || folder_.CouldNotRead(kPreviousFileName)) {
-    throw std::runtime_error(fmt::format("cannot read the saved game in {}", folder_.path().string()));
+  } else if (const auto* unread = folder_.CouldNotRead(kFileName) ? kFileName : kPreviousFileName;
+             folder_.CouldNotRead(unread)) {
+    throw std::runtime_error(fmt::format("cannot read the saved game in {}: {}: {}", folder_.path().string(), unread,
+                                         folder_.ReadTrouble(unread)));
   } else if (folder_.Exists(kFileName) || folder_.Exists(kPreviousFileName)) {
     Log("The preference store and its previous copy are damaged or missing; the damaged ones are kept aside");
   }

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "pacing/garden_bot.h"
 #include "platform/test_platform.h"
 #include "playtest/garden_setup.h"
@@ -88,6 +90,37 @@ TEST_F(FailingDiskTest, NoNewGardenReplacesOneThatCannotBeRead) {
   };
   Play(session, "start\nexpect key totalHardValue 77\nquit");
   EXPECT_EQ(ReadFile(folder / "flwst.sv.unread"), board);
+}
+
+TEST_F(FailingDiskTest, ThePlayerIsToldWhileNothingIsSavedAndTheQuitSaysSo) {
+  Play(session, "start\nwait 1\nexpect no SaveTroubleNotice/panel");
+  fails = [](FileOperation operation, std::string_view) { return operation == FileOperation::Create; };
+  Play(session, R"(drag beds/0 beds/1
+    wait 2
+    expect text SaveTroubleNotice/panel/text "Your progress is not being saved: Input/output error")");
+  fails = nullptr;
+  Play(session, "wait 2\nexpect no SaveTroubleNotice/panel");
+
+  fails = [](FileOperation operation, std::string_view) { return operation == FileOperation::Create; };
+  Play(session, "wait 2\nquit");
+  ASSERT_TRUE(session.unsavedQuit());
+  EXPECT_THAT(*session.unsavedQuit(), testing::HasSubstr("could not be saved in " + folder.string()));
+}
+
+TEST(FullDiskTest, ANewGameThatCannotBeSavedIsTold) {
+  Session session;
+  session.options().platform.files.shouldFail = [](FileOperation operation, std::string_view) {
+    return operation == FileOperation::Write;
+  };
+  Play(session, "start\nwait 2\nexpect SaveTroubleNotice/panel");
+}
+
+TEST_F(FailingDiskTest, AFolderRemovedWhilePlayingIsMadeAgainAndTheQuitSavesTheStore) {
+  Play(session, "start\nwait 1");
+  fs::remove_all(folder);
+  Play(session, "drag beds/0 beds/1\nwait 2\nexpect no SaveTroubleNotice/panel\nquit");
+  EXPECT_FALSE(session.unsavedQuit());
+  ExpectOnStart(folder, "expect key highestFlowerLevel 13\nexpect key totalHardValue 77\nexpect text beds/1 13");
 }
 
 }  // namespace

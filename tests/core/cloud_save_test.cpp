@@ -4,12 +4,14 @@
 #include "core/save_load_manager.h"
 #include "core/saver.h"
 #include "delivery/data/cloud_share.h"
+#include "delivery/data/progress.h"
 #include "event_variants/cloud_share.h"
 #include "pacing/delivery_bot.h"
 #include "platform/test_platform.h"
 #include "playtest/garden_setup.h"
 #include "playtest/script.h"
 #include "progression/cloud/main_mode_share.h"
+#include "services/analytics/game_analytics_controller.h"
 
 namespace pg {
 namespace {
@@ -235,6 +237,83 @@ TEST_F(CloudSaveTest, ARestoreThatCouldNotWriteIsOfferedAgain) {
   diskFull = false;
   Choose(phone, "loadFromCloudBtn");
   EXPECT_EQ(SaveLoadManager::LoadMushroomProgress(), CloudRecord().Mushroom());
+  phone.Quit();
+}
+
+// The disk fills at each step of the restore in turn; whatever the step, one game is there afterwards, and whole.
+TEST_F(CloudSaveTest, ARestoreOnADiskThatFillsLeavesOneGameWhole) {
+  PutInCloud(Sample());
+  const TotalCloudSaver cloud = *Format::Decode(Sample());
+  SetUpGarden(phone, {.level = 22, .coins = 777, .beds = {22}, .pots = {18}});
+  constexpr int kRoomy = std::numeric_limits<int>::max();
+  int writesLeft = kRoomy;
+  phone.options().platform.files.shouldFail = [&](FileOperation operation, std::string_view) {
+    if (operation != FileOperation::Create && operation != FileOperation::Write) return false;
+    return writesLeft == 0 || (--writesLeft, false);
+  };
+  Play(phone, "set firstEvent text cactus\nstart");
+  const auto board = SaveLoadManager::LoadFlowerStorageData();
+  const auto prices = SaveLoadManager::LoadFlowerPriceData();
+  const auto mushrooms = SaveLoadManager::LoadMushroomProgress();
+  // What outlives the scenes takes up the stored game again, whichever game that is.
+  const auto delivery = [] { return FlowerDelivery::DeliveryLevelProgressController::instance->Record(); };
+  const DeliveryLevel deliveryBefore = delivery();
+  const std::string branchBefore = GameAnalyticsController::instance->eventBranch;
+  ASSERT_NE(deliveryBefore, cloud.Delivery());
+  ASSERT_NE(branchBefore, cloud.firstEvent);
+  for (int room = 0;; ++room) {
+    ASSERT_LT(room, 100) << "the restore never got through";
+    phone.Until("CloudWindow");
+    phone.Wait(1);
+    writesLeft = room;
+    phone.Tap("loadFromCloudBtn");
+    phone.Wait(0.5);
+    phone.Until("shopBtn");
+    writesLeft = kRoomy;
+    phone.Wait(1);
+    if (CheckCloudAndLocalSave::GetLong() == cloud.valueOfCloudSavings) break;
+    EXPECT_EQ(SaveLoadManager::LoadFlowerStorageData(), board) << room;
+    EXPECT_EQ(SaveLoadManager::LoadFlowerPriceData(), prices) << room;
+    EXPECT_EQ(SaveLoadManager::LoadMushroomProgress(), mushrooms) << room;
+    EXPECT_EQ(delivery(), deliveryBefore) << room;
+    Platform::Get().dataFolder().WaitForWriter();
+    for (const auto& file : std::filesystem::directory_iterator(phone.options().platform.dataFolder)) {
+      EXPECT_NE(file.path().extension(), ".tmp") << file.path() << " " << room;
+    }
+    EXPECT_EQ(GameAnalyticsController::instance->eventBranch, branchBefore) << room;
+    Play(phone, R"(expect key highestFlowerLevel 22
+      expect key totalSoftValue 700..1E+6
+      until CloudWindow
+      expect text CloudWindow/panel/question "The cloud's garden could not be saved on this device: Input/output error Your garden here is as it was.")");
+  }
+  EXPECT_EQ(SaveLoadManager::LoadMushroomProgress(), cloud.Mushroom());
+  EXPECT_EQ(delivery(), cloud.Delivery());
+  EXPECT_EQ(GameAnalyticsController::instance->eventBranch, cloud.firstEvent);
+  EXPECT_EQ(SaveLoadManager::LoadFlowerPriceData()->flowerCountOfBuying, cloud.countOfFlowerBuyingCloud);
+  Play(phone, "expect key highestFlowerLevel 24\nexpect key totalSoftValue 9E+8..1E+9\nexpect no CloudWindow");
+  phone.Quit();
+}
+
+TEST_F(CloudSaveTest, KeepIsKeptWhenTheCloudCannotBeWrittenAndThePlayerIsTold) {
+  PutInCloud(Sample());
+  SetUpGarden(phone, {.level = 7});
+  bool cloudRefuses = true;
+  phone.options().platform.files.shouldFail = [&](FileOperation operation, std::string_view name) {
+    return cloudRefuses && operation != FileOperation::Read && name.starts_with("cloud-record");
+  };
+  phone.Start();
+  Choose(phone, "saveLocalSaving");
+  Play(phone, R"(expect text SaveTroubleNotice/panel/text "The cloud copy was not updated: Input/output error"
+    quit
+    start
+    wait 2
+    expect no CloudWindow)");
+  EXPECT_TRUE(CloudBytes() == Sample());
+
+  cloudRefuses = false;
+  SaveNow(phone);
+  EXPECT_EQ(CloudRecord().currentLevelCloud, 7);
+  EXPECT_EQ(CloudRecord().valueOfCloudSavings, CheckCloudAndLocalSave::GetLong());
   phone.Quit();
 }
 

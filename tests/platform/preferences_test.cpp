@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/test_platform.h"
@@ -107,7 +108,9 @@ TEST_F(PreferencesTest, ADamagedCopyIsKeptAsideBeforeAnythingCanReplaceIt) {
   platform->Flush();
   Store().SetInt("level", 2);
   platform->Flush();
-  const auto unread = [this](const char* name) { return ReadFile(folder / (std::string(name) + ".unread")); };
+  const auto unread = [this](const char* name, std::string_view copy = "") {
+    return ReadFile(folder / fmt::format("{}.unread{}", name, copy));
+  };
 
   platform.reset();
   WriteFile(folder / Preferences::kFileName, "damaged");
@@ -124,8 +127,24 @@ TEST_F(PreferencesTest, ADamagedCopyIsKeptAsideBeforeAnythingCanReplaceIt) {
     Store().SetInt("level", level);
     platform->Flush();
   }
-  EXPECT_EQ(unread(Preferences::kFileName), "damaged again");
+  // Each copy set aside may be the only one left of some progress.
+  EXPECT_EQ(unread(Preferences::kFileName), "damaged");
+  EXPECT_EQ(unread(Preferences::kFileName, ".2"), "damaged again");
   EXPECT_EQ(unread(Preferences::kPreviousFileName), "damaged too");
+
+  platform.reset();
+  WriteFile(folder / Preferences::kFileName, "damaged a third time");
+  Restart();
+  EXPECT_EQ(unread(Preferences::kFileName, ".3"), "damaged a third time");
+  EXPECT_EQ(unread(Preferences::kFileName, ".2"), "damaged again");
+}
+
+TEST_F(PreferencesTest, AStoreTooLargeToReadIsNamedWithTheLimit) {
+  platform.reset();
+  WriteFile(folder / Preferences::kFileName, std::string(20 << 20, 'x'));
+  EXPECT_THAT([this] { Restart(); },
+              testing::ThrowsMessage<std::runtime_error>(
+                  testing::AllOf(testing::HasSubstr("preferences: it holds 20.0 MB"), testing::HasSubstr("16 MB"))));
 }
 
 TEST_F(PreferencesTest, AFailedWriteLeavesTheOldValuesAndIsTriedAgain) {
@@ -162,6 +181,14 @@ TEST_F(PreferencesTest, RefusesAFolderThatIsTakenOrUnusable) {
         << options.dataFolder << " " << options.cloudFolder;
   }
   for (const char* made : {"deep", "long", "data"}) EXPECT_FALSE(std::filesystem::exists(folder / made)) << made;
+  EXPECT_EQ(&Platform::Get(), &*platform);
+}
+
+TEST_F(PreferencesTest, ACloudFolderThatCannotBeUsedIsSaidAtStart) {
+  WriteFile(folder / "file", "");
+  EXPECT_THAT([this] { Platform({.dataFolder = folder / "data", .cloudFolder = folder / "file"}); },
+              testing::ThrowsMessage<std::runtime_error>(
+                  testing::HasSubstr("cannot use the cloud folder " + (folder / "file").string())));
   EXPECT_EQ(&Platform::Get(), &*platform);
 }
 

@@ -1,3 +1,6 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "services/analytics/analytics_helper.h"
 #include "services/analytics/game_analytics_controller.h"
 #include "services/services_fixture.h"
@@ -119,6 +122,18 @@ TEST_F(Analytics, AKillLosesOnlyTheLastMomentOfTheEventMinutes) {
   EXPECT_NEAR(AnalyticsHelper::CountTimeInGame("Fruit"), 1.5, 1.6 / 60);
 }
 
+// The minutes go into their total second by second, on top of a total that a long run has stored.
+TEST_F(Analytics, EventMinutesAddUpToTheSecondOnALongRun) {
+  Start();
+  Saver::SetOfflineIncomeData("startPlayingFruits", DateTime::Now());
+  Saver::SetFloatData("totalFruitGameTime", 3000);
+  AnalyticsHelper::RememberStartGameTime();
+  Run("wait 1800");
+  EXPECT_NEAR(AnalyticsHelper::CountTimeInGame("Fruit"), 3030, 1.5 / 60);
+  Run("pause");
+  EXPECT_NEAR(Saver::GetFloatData("totalFruitGameTime"), 3030, 1.5 / 60);
+}
+
 TEST_F(Analytics, JournalIsRotatedBeforeItPassesAMegabyte) {
   Start();
   for (int i = 0; i < 25; ++i) Events::LogBuyIAP(std::string(100'000, 'x'));
@@ -126,6 +141,19 @@ TEST_F(Analytics, JournalIsRotatedBeforeItPassesAMegabyte) {
     EXPECT_LE(std::filesystem::file_size(Platform::Get().dataFolder().path() / name), 1'000'000u);
   }
   EXPECT_EQ(TakeEvents().size(), 25u - 2 * 9);
+}
+
+TEST_F(Analytics, AnEventAfterALineCutShortBeginsALineOfItsOwn) {
+  Start();
+  const auto path = Platform::Get().dataFolder().path() / "analytics.jsonl";
+  std::ofstream(path, std::ios::app | std::ios::binary) << R"({"time":"2026-03-14T09:30:00Z","servi)";
+  Events::LogOfflineWindow();
+  std::ifstream journal(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(journal, line);) lines.push_back(line);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(nlohmann::json::accept(lines.back())) << lines.back();
+  EXPECT_THAT(lines.back(), testing::HasSubstr("MERGE_OfflineIncomeWindow"));
 }
 
 TEST_F(Analytics, PushMessagesAreLoggedButNeverTheToken) {

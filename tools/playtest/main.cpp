@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
     if (file != "-" && !script) throw std::runtime_error("cannot read " + file.string());
     Session session(options);
     PlayScript(session, file == "-" ? std::cin : script, std::cout, file.parent_path());
+    session.Quit();
+    if (session.unsavedQuit()) throw std::runtime_error(*session.unsavedQuit());
   } catch (const CLI::Success& request) {
     return command.exit(request);
   } catch (const std::exception& error) {

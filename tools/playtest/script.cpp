@@ -128,10 +128,21 @@ class Interpreter {
 
   void MoveClock(const std::string& text) {
     if (const auto time = DateTime::FromIso(text)) return session_.clock().Set(*time);
+    Require(text[0] == '+' || text[0] == '-', "that is not a time or a span");
+    session_.clock().Shift(TimeSpan::FromSeconds(ToSeconds(text)));
+  }
+
+  /// A span such as "8h", "+90s" or "-5m".
+  static double ToSeconds(std::string_view text) {
     static const std::map<char, double> kUnits{{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
-    Require((text[0] == '+' || text[0] == '-') && kUnits.contains(text.back()), "that is not a time or a span");
-    const double count = ToNumber<double>(std::string_view(text).substr(0, text.size() - 1));
-    session_.clock().Shift(TimeSpan::FromSeconds(count * kUnits.at(text.back())));
+    Require(!text.empty() && kUnits.contains(text.back()), "that is not a span");
+    return ToNumber<double>(text.substr(0, text.size() - 1)) * kUnits.at(text.back());
+  }
+
+  void Sleep(const std::string& text) {
+    const double seconds = ToSeconds(text);
+    Require(seconds >= 0, "a sleep cannot go back");
+    session_.Sleep(seconds);
   }
 
   void Include(const std::string& name) {
@@ -209,6 +220,7 @@ class Interpreter {
        [this](auto& a) { SetUpEventBoard(session_, EventNamed(a[0]), ParseSlots(a[1]), ParseSlots(a[2])); }},
       {"get KEY", [this](auto& a) { output_ << a[0] << '=' << ToText(Stored(a[0]).value_or("")) << std::endl; }},
       {"clock TIME", [this](auto& a) { MoveClock(a[0]); }},
+      {"sleep SPAN", [this](auto& a) { Sleep(a[0]); }},
       {"culture NAME", [this](auto& a) { session_.options().platform.culture = a[0]; }},
       {"network on", [this](auto&) { session_.outside().reachable = true; }},
       {"network off", [this](auto&) { session_.outside().reachable = false; }},

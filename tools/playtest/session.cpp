@@ -110,6 +110,13 @@ void Session::Start() {
   for (int i = 0; i < kSettleFrames; ++i) Step();
 }
 
+void Session::Quit() {
+  if (!game_) return;
+  std::optional<std::string> unsaved = game_->Quit();
+  if (!unsavedQuit_) unsavedQuit_ = std::move(unsaved);
+  game_.reset();
+}
+
 void Session::Kill() {
   namespace fs = std::filesystem;
   RequireRunning();
@@ -125,7 +132,10 @@ void Session::Kill() {
     fs::remove_all(copyOf(folder));
     if (fs::exists(folder)) fs::copy(folder, copyOf(folder), fs::copy_options::recursive);
   }
+  // What a quit could not save, a kill would not have saved either.
+  const std::optional<std::string> unsaved = unsavedQuit_;
   Quit();
+  unsavedQuit_ = unsaved;
   for (const fs::path& folder : folders) {
     fs::remove_all(folder);
     if (fs::exists(copyOf(folder))) fs::rename(copyOf(folder), folder);
@@ -162,8 +172,17 @@ void Session::Step() {
   if (Engine::Get().quitRequested()) Quit();
 }
 
+void Session::Sleep(double seconds) {
+  clock_->Sleep(seconds);
+  Step();
+}
+
 void Session::Wait(double seconds) {
-  for (long frames = std::lround(seconds / options_.step); frames > 0; --frames) Step();
+  for (long frames = std::lround(seconds / options_.step); frames > 0; --frames) {
+    // The last frame shows what the writer made of what was handed to it before, however busy the machine.
+    if (frames == 1 && running()) Platform::Get().dataFolder().WaitForWriter();
+    Step();
+  }
 }
 
 bool Session::WaitUntil(const std::function<bool()>& condition, double seconds) {

@@ -36,7 +36,9 @@ class Session {
   void Start();
   /// Launches the game without running a frame.
   void Launch();
-  void Quit() { game_.reset(); }
+  void Quit();
+  /// Why the first quit that could not save everything could not, or nothing.
+  const std::optional<std::string>& unsavedQuit() const { return unsavedQuit_; }
   /// Ends the game as a kill would: the folders keep what the game had handed its writer by the end of the last frame,
   /// and nothing more.
   void Kill();
@@ -50,6 +52,9 @@ class Session {
 
   /// One frame; while the game is paused or not running, only the clock moves.
   void Step();
+  /// The device sleeps with the game as it is, and wakes for a frame: the wall clock and the time since the device
+  /// started go on, the steady clock does not.
+  void Sleep(double seconds);
   void Wait(double seconds);
   /// False when the time ran out first.
   bool WaitUntil(const std::function<bool()>& condition, double seconds = kLongestWait);
@@ -106,6 +111,7 @@ class Session {
   std::shared_ptr<SimulatedClock> clock_ = std::make_shared<SimulatedClock>();
   std::vector<std::string> openedLinks_;
   std::optional<Application> game_;
+  std::optional<std::string> unsavedQuit_;
 };
 
 }  // namespace pg

@@ -3,6 +3,7 @@
 #include "core/cloud/save_manager.h"
 #include "core/text/big_sum_formatter.h"
 #include "frame/kit/kit.h"
+#include "frame/windows/save_trouble_notice.h"
 
 namespace pg {
 namespace {
@@ -31,7 +32,7 @@ CloudWindow::CloudWindow() {
   // Above the tutorial of a fresh installation, which would otherwise cover the choice.
   object().order += Order::kOverlay - Order::kWindows;
   Object& panel = window.panel;
-  ui::LocalizedText(panel, "question", "cloud_question", {0, -440}, {830, 160}, ui::kBody.Sized(38));
+  question_ = &ui::LocalizedText(panel, "question", "cloud_question", {0, -440}, {830, 160}, ui::kBody.Sized(38));
   cloud_ = AddColumn(ui::Card(panel, "cloud", {-kColumnX, 20}, kCardSize), "cloud_in_cloud", "cloud/cloud");
   local_ = AddColumn(ui::Card(panel, "local", {kColumnX, 20}, kCardSize), "cloud_on_device", "cloud/device");
   ui::TextButton(panel, "loadFromCloudBtn", "cloud_load", {-kColumnX, 480}, kChoiceSize, ui::Tone::Blue)
@@ -55,6 +56,11 @@ void CloudWindow::Column::Show(const Progress& progress) const {
 }
 
 void CloudWindow::SpawnCloudWindow(const Progress& cloud, const Progress& local) {
+  if (const std::optional<std::string>& trouble = SaveManager::instance->restoreTrouble()) {
+    ui::SetKey(*question_, "cloud_not_loaded", {SaveTroubleNotice::Cause(*trouble)});
+  } else {
+    ui::SetKey(*question_, "cloud_question");
+  }
   cloud_.Show(cloud);
   local_.Show(local);
   object().Show();

@@ -28,6 +28,7 @@ class CloudWindow : public Component {
   void LoadFromCloudBtnListener();
   void SaveLocalSavingBtnListener();
 
+  Label* question_;
   Column cloud_;
   Column local_;
 };

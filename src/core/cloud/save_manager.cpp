@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "frame/loading/load_scene_system.h"
 #include "frame/loading/scene_names.h"
+#include "frame/windows/save_trouble_notice.h"
 #include "platform/platform.h"
 #include "services/analytics/game_analytics_controller.h"
 
@@ -53,7 +54,10 @@ void SaveManager::SaveToCloud() {
 }
 
 void SaveManager::OnSaveResponse(Status status, const SavedGameMetadata& game) {
-  if (status != Status::Success) return OnSave.Emit(status);
+  if (status != Status::Success) {
+    TellCommitTrouble();
+    return OnSave.Emit(status);
+  }
   if (state_ != State::Settled) {
     saveHeldBack_ = true;
     return;
@@ -61,10 +65,21 @@ void SaveManager::OnSaveResponse(Status status, const SavedGameMetadata& game) {
   if (!Fill()) return Log("The cloud save was abandoned: the local progress is incomplete");
   Channel().CommitCloudSave(this, game, SerializeState(),
                             [this, stamp = totalCloudSaver_.valueOfCloudSavings](Status result, const auto&) {
+                              // Only for a copy that the cloud took: a device whose commit failed still matches
+                              // what the cloud holds, and must not be asked to choose between two of its own games.
+                              if (result == Status::Success) {
+                                CheckCloudAndLocalSave::SetLong(stamp);
+                                tellCommitTrouble_ = false;
+                              } else {
+                                TellCommitTrouble();
+                              }
                               OnSave.Emit(result);
-                              // After a failure too, so that the next read offers the choice.
-                              CheckCloudAndLocalSave::SetLong(stamp);
                             });
+}
+
+void SaveManager::TellCommitTrouble() {
+  if (!std::exchange(tellCommitTrouble_, false)) return;
+  SaveTroubleNotice::Tell("cloud_not_updated", Platform::Get().cloudFolder().trouble(), "cloud/cloud");
 }
 
 bool SaveManager::Fill() {
@@ -110,7 +125,11 @@ void SaveManager::Settle() {
 
 void SaveManager::KeepLocalProgress() {
   if (!awaitsChoice()) return;
+  restoreTrouble_.reset();
+  // The player has answered for this cloud copy, whether or not the cloud takes the local game in its place.
+  CheckCloudAndLocalSave::SetLong(totalCloudSaver_.valueOfCloudSavings);
   saveHeldBack_ = true;
+  tellCommitTrouble_ = true;
   Settle();
 }
 
@@ -120,11 +139,43 @@ void SaveManager::LoadProgressFromCloud() {
   StartRoutine(Restore());
 }
 
-bool SaveManager::RestoreShares() const {
-  return std::ranges::all_of(shares_, [this](const CloudShare& share) {
-    for (const std::string_view key : share.uncarriedKeys) Saver::DeleteKey(key);
-    return std::ranges::all_of(share.uncarriedFiles, SaveLoadManager::DeleteFile) && share.restore(totalCloudSaver_);
-  });
+std::optional<std::string> SaveManager::RestoreShares() const {
+  Platform& platform = Platform::Get();
+  // What waits to be written belongs to the game that is replaced, which a failure must leave whole.
+  if (!platform.Flush()) return platform.SaveTrouble();
+  Preferences& store = platform.preferences();
+  const Preferences::Values before = store.values();
+  const int64_t stamp = totalCloudSaver_.valueOfCloudSavings;
+  DataFolder& folder = platform.dataFolder();
+  std::optional<std::string> trouble;
+  {
+    const SaveLoadManager::HeldChanges files;
+    for (const CloudShare& share : shares_) {
+      for (const std::string_view key : share.uncarriedKeys) Saver::DeleteKey(key);
+    }
+    const bool restored = std::ranges::all_of(shares_, [this](const CloudShare& share) {
+      return std::ranges::all_of(share.uncarriedFiles, SaveLoadManager::DeleteFile) && share.restore(totalCloudSaver_);
+    });
+    if (!restored) {
+      trouble = "";
+    } else if (!folder.Together(files.changes())) {
+      trouble = platform.SaveTrouble();
+    }
+  }
+  // The store comes after the files, which it tells of, and with it the stamp: until that is stored, the record still
+  // differs and is offered again. Should the store fail, the files go back.
+  if (!trouble) Saver::SetString(CheckCloudAndLocalSave::numberOfCloudSaveLocalKey, std::to_string(stamp));
+  if (!trouble && platform.Flush()) {
+    folder.Settle();
+    return std::nullopt;
+  }
+  if (!trouble) {
+    trouble = platform.SaveTrouble();
+    folder.Undo();
+  }
+  store.DeleteAll();
+  for (const auto& [key, value] : before) store.Set(key, value);
+  return trouble;
 }
 
 Routine SaveManager::Restore() {
@@ -133,18 +184,15 @@ Routine SaveManager::Restore() {
   Scenes::Get().UnloadAll();
   co_await NextFrame();
 
-  // The writer tells only once it has tried them whether the files are on disk.
-  const bool written = RestoreShares() && Platform::Get().Flush();
-  // After a failed write too: what was written is the stored game now.
+  restoreTrouble_ = RestoreShares();
+  // Either way what outlives the scenes has been handed the cloud's game, and takes up the stored one again.
   progressReplaced.Emit();
-  // The stamp comes last: until it is stored, the record still differs and is offered again.
-  if (written) CheckCloudAndLocalSave::SetLong(totalCloudSaver_.valueOfCloudSavings);
 
   const SceneLoad restart = Scenes::Get().Load(SceneNames::kPreload);
   co_await restart.task;
   LoadSceneSystem::instance->ShowLoadingScreen(false);
   saveHeldBack_ = false;
-  state_ = written ? State::Settled : State::Choosing;
+  state_ = restoreTrouble_ ? State::Choosing : State::Settled;
 }
 
 std::string SaveManager::SerializeState() const { return RecordFormat<TotalCloudSaver>::Encode(totalCloudSaver_); }

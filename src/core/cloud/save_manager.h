@@ -34,6 +34,8 @@ class SaveManager : public Singleton<SaveManager> {
   /// Closes the scenes, writes the record over the local state and starts the game again from its first scene.
   void LoadProgressFromCloud();
   void KeepLocalProgress();
+  /// Why the last restore left the stored game as it was, while the choice is offered again; nothing otherwise.
+  const std::optional<std::string>& restoreTrouble() const { return restoreTrouble_; }
 
   /// The record last filled or read.
   const TotalCloudSaver& totalCloudSaver() const { return totalCloudSaver_; }
@@ -58,8 +60,11 @@ class SaveManager : public Singleton<SaveManager> {
   void OnLoadResponse(SavedGameRequestStatus status, const SavedGameMetadata& game);
   void LoadCallback(SavedGameRequestStatus status, const std::string& bytes);
   bool Fill();
+  /// Tells the player, once after they chose to keep the local game, that the cloud did not take it.
+  void TellCommitTrouble();
   void Settle();
-  bool RestoreShares() const;
+  /// Writes the whole record over the stored game, or nothing of it; returns why it could not, when it could not.
+  std::optional<std::string> RestoreShares() const;
   Routine Restore();
 
   std::vector<CloudShare> shares_;
@@ -68,6 +73,8 @@ class SaveManager : public Singleton<SaveManager> {
   /// Ends with the sign-in, and with it the answers still to come.
   std::optional<Owner> signIn_{std::in_place};
   bool saveHeldBack_ = false;
+  bool tellCommitTrouble_ = false;
+  std::optional<std::string> restoreTrouble_;
   float timeLeft_ = kFirstSaveSeconds;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/cloud/save_manager.h"
 #include "core/constants_values.h"
 #include "core/save_load_manager.h"
 
@@ -17,6 +18,12 @@ std::optional<DeliveryLevel> DeliveryLevelProgressController::StoredRecord() {
   if (CheckFileExistingByFileName(ConstantsValues::deliveryProgressFileName)) return LoadDeliveryProgressData();
   if (CheckFileExistingByFileName(ConstantsValues::backupDeliveryModeFileName)) return LoadDeliveryBackup();
   return std::nullopt;
+}
+
+void DeliveryLevelProgressController::OnCreate() {
+  Reload();
+  // A restore hands this the cloud's progress, and the stored one is the device's again when it could not be written.
+  SaveManager::progressReplaced.Connect(this, &DeliveryLevelProgressController::Reload);
 }
 
 void DeliveryLevelProgressController::Reload() {

@@ -39,7 +39,7 @@ class DeliveryLevelProgressController : public Singleton<DeliveryLevelProgressCo
   bool openInventory = false;
 
  protected:
-  void OnCreate() override { Reload(); }
+  void OnCreate() override;
 
  private:
   void Take(DeliveryLevel record);

@@ -24,10 +24,12 @@ void OpenEventSystem::StartTimerToOpenEvent() {
 
 void OpenEventSystem::StartTimerToStart(float timer) {
   Log(fmt::format("{}{}", timer, event_.rules.announcerLog.timer));
-  countdown_.Start(timer, [this] {
-    if (event_.schedule.running() || Announced()) return Log(event_.rules.announcerLog.shownMeanwhile);
-    Announce();
-  });
+  countdown_.Follow([this] { return event_.schedule.Opening(); },
+                    [this] {
+                      if (event_.schedule.running() || Announced())
+                        return Log(event_.rules.announcerLog.shownMeanwhile);
+                      Announce();
+                    });
 }
 
 void OpenEventSystem::ShowAvailableEvent() {

@@ -98,22 +98,16 @@ void BuyFruitPanel::OnStart() {
   LoadFruitLevelsToBuy();
 }
 
-// Time away from the game counts towards the video's cooldown, as time away from the scene does.
-void BuyFruitPanel::OnPause(bool paused) {
-  if (!paused) CountTimeToNextAdsTry();
-}
-
+// Counted from the stored time of the last video, so that all time counts towards the cooldown however it passed: in
+// sight, away from the scene or the game, or by the clock moving.
 void BuyFruitPanel::CountTimeToNextAdsTry() {
-  if (const auto lastVideo = Saver::GetPastDate(event_.rules.progress.lastBuyByAds)) {
-    adsTimer_ = kVideoCooldownSeconds - SecondsSince(*lastVideo);
-  }
+  const auto lastVideo = Saver::GetPastDate(event_.rules.progress.lastBuyByAds);
+  adsTimer_ = lastVideo ? kVideoCooldownSeconds - static_cast<float>(SecondsSince(*lastVideo)) : 0;
   buyADSBtn.SetCooldown(adsTimer_);
 }
 
 void BuyFruitPanel::Update() {
-  if (adsTimer_ <= 0) return;
-  adsTimer_ -= Time::delta();
-  buyADSBtn.SetCooldown(adsTimer_);
+  if (adsTimer_ > 0) CountTimeToNextAdsTry();
 }
 
 void BuyFruitPanel::LoadFruitLevelsToBuy() {
@@ -147,9 +141,8 @@ void BuyFruitPanel::BuyFruitByAds() {
 
 void BuyFruitPanel::BuyingFruitReward() {
   Deliver(buyADSBtn.level(), "reward");
-  adsTimer_ = kVideoCooldownSeconds;
-  buyADSBtn.SetCooldown(adsTimer_);
   Saver::SetOfflineIncomeData(event_.rules.progress.lastBuyByAds, DateTime::Now());
+  CountTimeToNextAdsTry();
 }
 
 void BuyFruitPanel::BuyFruitByCrystal() {

@@ -53,7 +53,6 @@ class BuyFruitPanel : public Component {
  protected:
   void OnStart() override;
   void Update() override;
-  void OnPause(bool paused) override;
 
  private:
   void LoadFruitLevelsToBuy();

@@ -74,10 +74,11 @@ void EventTile::OpenEvent() {
   SetState(State::Open);
   activeTimer_->SetActive(event_.schedule.running());
   if (!event_.schedule.running()) return;
-  endCountdown_->Start(event_.schedule.CountTimeToEnd(), [this] {
-    SetComingSoon();
-    finishEvent_.SpawnFinishEventByTimeWindow(event_);
-  });
+  endCountdown_->Follow([this] { return event_.schedule.WeekEnd(); },
+                        [this] {
+                          SetComingSoon();
+                          finishEvent_.SpawnFinishEventByTimeWindow(event_);
+                        });
 }
 
 void EventTile::BlockEvent() {
@@ -86,7 +87,7 @@ void EventTile::BlockEvent() {
   if (!wait) return SetComingSoon();
   if (*wait <= 0) return OpenEvent();
   SetState(State::Locked);
-  openingCountdown_->Start(*wait, [this] { OpenEvent(); });
+  openingCountdown_->Follow([this] { return event_.schedule.Opening(); }, [this] { OpenEvent(); });
 }
 
 void EventTile::SetComingSoon() {

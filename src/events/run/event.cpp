@@ -27,7 +27,7 @@ void Event::UpgradeTopLevel(int level) {
   HardCurrency::SetHardCurrencyValue(crystals);
   ChangeTopLevel.Emit();
   GetLevelUpCoinsReward.Emit(table().levelUpRewardCoins[reached - 1]);
-  GetLevelUpCrystalReward.Emit(crystals);
+  GetLevelUpCrystalReward.Emit();
 
   const int attempt = schedule.eventCount();
   GameAnalyticsController::EventLevelUp(rules.name, attempt, reached, schedule.CountTimeFromStartToNow(),

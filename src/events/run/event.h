@@ -45,8 +45,8 @@ class Event {
   Signal<> ending;
   Signal<> ChangeTopLevel;
   Signal<double> GetLevelUpCoinsReward;
-  /// The crystals are paid by then.
-  Signal<int> GetLevelUpCrystalReward;
+  /// The crystals of the step are paid by then; it carries no amount, as nothing is left to pay.
+  Signal<> GetLevelUpCrystalReward;
 
  private:
   void ReachRipeLevels();

@@ -125,9 +125,13 @@ float EventSchedule::CountTimeToOpening() const { return CountTimeTo(FirstOpenin
 float EventSchedule::CountTimeToStartTimer() const { return CountTimeTo(NextOpening()); }
 
 std::optional<float> EventSchedule::WaitForOpening() const {
-  if (HasFirstLaunch() && !finished()) return CountTimeToOpening();
-  if (HasStartTimer()) return CountTimeToStartTimer();
-  return std::nullopt;
+  const std::optional<DateTime> opening = Opening();
+  return opening ? std::optional(std::max(0.0f, WholeSeconds(DateTime::Now(), opening))) : std::nullopt;
+}
+
+std::optional<DateTime> EventSchedule::Opening() const {
+  const std::optional<DateTime> opening = HasFirstLaunch() && !finished() ? FirstOpening() : NextOpening();
+  return opening ? std::optional(*opening - Skipped()) : std::nullopt;
 }
 
 float EventSchedule::CountTimeToEnd() const { return WholeSeconds(DateTime::Now(), WeekEnd()); }

@@ -44,6 +44,8 @@ class EventSchedule {
   /// What the countdowns to the opening start from: one of the two above, or none while the event waits for the one
   /// before it.
   std::optional<float> WaitForOpening() const;
+  /// The moment that wait ends.
+  std::optional<DateTime> Opening() const;
   /// Negative once the week is over.
   float CountTimeToEnd() const;
   /// The moment the week ends; none before the first entry.

@@ -6,9 +6,6 @@
 namespace pg::CommonEventLogic {
 namespace {
 
-/// Just under the whole wait, which begins as the window opens.
-constexpr double kSecondsToNextEvent = EventSchedule::kHoursToOpenNextEvent * 3600.0 - Engine::kFrame;
-
 void LoadEventsList() { LoadSceneSystem::instance->LoadingScene(SceneNames::kEvents); }
 
 }  // namespace
@@ -53,7 +50,12 @@ void FinishEventWindow::Open(Event& event) {
   nextEventText_->text = Localized(event.rules.texts.nextEvent);
   showcase_.Show(event.rules, level);
   if (crystalIncomeText_) crystalIncomeText_->text = std::to_string(event.table().levelUpRewardCrystals[level - 1]);
-  countdown_->Start(kSecondsToNextEvent);
+  // The next event's own wait, as its tile shows it, whatever the clock does or the days skipped while the window is
+  // up. The finish has just begun it; the count is seen a frame on.
+  countdown_->Follow([next = Following(event.rules.kind)] {
+    const std::optional<DateTime> opening = Event::Of(next).schedule.Opening();
+    return opening ? std::optional(*opening - TimeSpan::FromSeconds(Engine::kFrame)) : std::nullopt;
+  });
   object().Show();
 }
 

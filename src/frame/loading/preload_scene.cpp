@@ -8,6 +8,7 @@
 #include "frame/loading/load_scene_system.h"
 #include "frame/loading/loading_scene_controller.h"
 #include "frame/localization/localization_manager.h"
+#include "frame/windows/save_trouble_notice.h"
 #include "services/services.h"
 
 namespace pg {
@@ -20,6 +21,7 @@ void BuildPreloadScene(Object& scene) {
   AddPersistent<LoadSceneSystem>("LoadSceneSystem");
   AddPersistent<StatsGameData>("StatsGameData");
   AddPersistent<MainModeSaveLoad>("MainModeSaveLoad");
+  AddPersistent<SaveTroubleNotice>("SaveTroubleNotice");
   AddServices();
 
   scene.AddChild("LoadingSceneController").Add<LoadingSceneController>();

@@ -38,10 +38,8 @@ void HardCurrency::OnEnable() {
 }
 
 // Adding nothing makes the key exist from the first run on.
-void HardCurrency::OnStart() { SetAndShowTotalHardCurrencyValue(0); }
-
-void HardCurrency::SetAndShowTotalHardCurrencyValue(int income) {
-  AddCrystals(income);
+void HardCurrency::OnStart() {
+  AddCrystals(0);
   SetTotalHardCurrencyText();
 }
 

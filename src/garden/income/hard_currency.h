@@ -14,11 +14,10 @@ class HardCurrency : public Singleton<HardCurrency> {
   static void InvokeChangingHardCurrency(int hardValue, int dollarValue);
 
   static int TotalHardCurrencyValue();
-  /// Adds `income` and leaves the counter to the fly animation that the caller plays.
+  /// Adds `income` and leaves the counter to the fly animation that the caller plays, or to SetTotalHardCurrencyText.
+  /// Whoever pays crystals pays them here, once; a counter only shows the balance.
   static void SetHardCurrencyValue(int income);
 
-  /// Adds `income` and shows it.
-  void SetAndShowTotalHardCurrencyValue(int income);
   /// The caller has compared the price with the balance.
   void SpendHardCurrency(int spendings);
   /// Pays `price`, or shows the crystal shop when crystals are short.

@@ -6,6 +6,17 @@
 #include "engine/log.h"
 
 namespace pg {
+namespace {
+
+bool EndsALine(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  char last = '\n';
+  file.seekg(-1, std::ios::end);
+  file.get(last);
+  return last == '\n';
+}
+
+}  // namespace
 
 void AnalyticsJournal::Append(std::string_view service, std::string_view event, const AnalyticsParameters& parameters) {
   using Json = nlohmann::ordered_json;
@@ -15,12 +26,17 @@ void AnalyticsJournal::Append(std::string_view service, std::string_view event, 
   }
   const Json entry = {
       {"time", clock_.UtcNow().ToIso() + "Z"}, {"service", service}, {"event", event}, {"parameters", values}};
-  const std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+  std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 
   const auto path = folder_ / kFileName;
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (!error && size + line.size() > kMaxBytes) std::filesystem::rename(path, folder_ / kOlderFileName, error);
+  if (!error && size + line.size() > kMaxBytes) {
+    std::filesystem::rename(path, folder_ / kOlderFileName, error);
+  } else if (!error && size > 0 && !EndsALine(path)) {
+    // A full disk or a kill cut the last line short; what is left of it must not swallow this one.
+    line.insert(line.begin(), '\n');
+  }
   std::ofstream file(path, std::ios::app | std::ios::binary);
   if (!(file << line << std::flush)) Log("Cannot write an analytics event");
 }

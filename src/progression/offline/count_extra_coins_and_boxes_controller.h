@@ -12,6 +12,7 @@ class CountExtraCoinsAndBoxesController : public Singleton<CountExtraCoinsAndBox
   CountExtraCoinsAndBoxesController();
 
   // Call both before leaving the garden.
+  /// Starts the coins' accrual. The pots are read from the saved board when it is paid, so a restart loses nothing.
   void RememberLevels();
   void RememberOpenedFlowerbeds();
 

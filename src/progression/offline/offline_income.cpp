@@ -22,19 +22,26 @@ constexpr int kLongestUnpaidSeconds = 60;
 constexpr int kCapSeconds = 7200;
 constexpr int kLongestStreak = OfflineIncome::offlineCoefData.size();
 
-/// Each holds the start of an accrual that runs while the game is played elsewhere than where the income comes from.
-constexpr std::array kAccrualKeys{ConstantsValues::softExitDateKey,     ConstantsValues::boxExitDateKey,
-                                  ConstantsValues::nutExitDateKey,      ConstantsValues::pepperExitDateKey,
-                                  ConstantsValues::mushroomExitDateKey, ConstantsValues::carrotExitDateKey};
+/// Each holds the start of an accrual that runs while the game is played elsewhere than where the income comes from:
+/// the garden's coins and boxes, then each event's pots.
+constexpr auto kAccrualKeys = [] {
+  using ConstantsValues::eventExitDateKeys;
+  std::array<std::string_view, 2 + eventExitDateKeys.size()> keys{ConstantsValues::softExitDateKey,
+                                                                  ConstantsValues::boxExitDateKey};
+  std::ranges::copy(eventExitDateKeys, keys.begin() + 2);
+  return keys;
+}();
 
-/// A game that ended without a quit left its accruals running. They go on from the moment when play stopped, as they
-/// would after a quit there, so that the time the game was closed is paid once, by the offline income.
+/// A game that ended without a quit left its accruals running. Each goes on from now with the time it ran in play,
+/// as after a quit where play stopped, so that the time closed is never an accrual's but the offline income's alone,
+/// whatever the clock did meanwhile. Without the time of leaving, when play stopped is not known, and the accruals
+/// begin again: better a visit unpaid than the time closed paid at the pots' rate.
 void ResumeAccrualsWherePlayStopped(std::optional<DateTime> lastTimeInGame, DateTime now) {
-  if (!lastTimeInGame || *lastTimeInGame >= now) return;
   for (const std::string_view key : kAccrualKeys) {
-    if (const std::optional<DateTime> start = Saver::GetOfflineIncomeData(key)) {
-      Saver::SetOfflineIncomeData(key, *start + (now - std::max(*start, *lastTimeInGame)));
-    }
+    const std::optional<DateTime> start = Saver::GetOfflineIncomeData(key);
+    if (!start) continue;
+    const TimeSpan played = lastTimeInGame ? std::max(*lastTimeInGame - *start, TimeSpan()) : TimeSpan();
+    Saver::SetOfflineIncomeData(key, now - played);
   }
 }
 

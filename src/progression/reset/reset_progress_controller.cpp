@@ -39,7 +39,8 @@ void ResetProgressController::ResetProgress() {
   if (!IsAtTopLevel()) return;
   SpawnFlowersBox::instance->ResetQueue();
   StartRoutine(RebuildBoard());
-  HardCurrency::instance->SetAndShowTotalHardCurrencyValue(kCrystalReward);
+  HardCurrency::SetHardCurrencyValue(kCrystalReward);
+  HardCurrency::instance->SetTotalHardCurrencyText();
   Saver::SetData(ConstantsValues::resetCountValueKey, ResetCount() + 1);
   SoftCurrency::instance->ResetSoftCurrency();
   SpawnFlowersBox::instance->ResetSpawnTime();

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "core/cloud/save_manager.h"
 #include "core/constants_values.h"
 #include "core/player_level.h"
 #include "core/saver.h"
@@ -28,7 +29,10 @@ std::vector<std::string> ReturnTestDevices() {
 
 }  // namespace
 
-AdSystem::AdSystem() : cards_(object().Add<HouseAds>()), noADS_(StoredNoAds()) {}
+AdSystem::AdSystem() : cards_(object().Add<HouseAds>()), noADS_(StoredNoAds()) {
+  // A restore hands this the cloud's choice, and the stored one is the device's again when it could not be written.
+  SaveManager::progressReplaced.Connect(this, [this] { SaveAdsStatus(StoredNoAds()); });
+}
 
 void AdSystem::OnStart() {
   Service().Initialize({.pauseInBackground = true, .testDevices = ReturnTestDevices(), .cards = &cards_},

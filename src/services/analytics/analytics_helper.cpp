@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/constants_values.h"
 #include "core/saver.h"
@@ -18,8 +19,16 @@ constexpr std::array kIncomeKeys{totalCountOfflineIncomeKey, totalCountTapIncome
 
 const char* KeyOf(IncomeSource source) { return kIncomeKeys[static_cast<int>(source)]; }
 
+// The total is stored in minutes, and counted in whole seconds: a sixtieth added to a float of some thousand minutes
+// at every second rounds the same way each time, and a run's ten hours came out minutes short. Any whole second of a
+// week's run is read back exactly from the nearest float, and so is the nearest second of a total stored before.
+int64_t StoredSeconds(const TrackedEvent& event) {
+  return std::llround(Saver::GetFloatData(event.totalMinutesKey) * 60.0);
+}
+
 float MinutesPlayed(const TrackedEvent& event) {
-  return Saver::GetFloatData(event.totalMinutesKey) + MinutesSinceStored(event.runningMarkKey);
+  const auto mark = Saver::GetOfflineIncomeData(event.runningMarkKey);
+  return static_cast<float>((StoredSeconds(event) + (mark ? SecondsSince(*mark) : 0)) / 60.0);
 }
 
 /// Adds the whole seconds of the stretch under way to the event's total, and begins the stretch after them.
@@ -28,8 +37,7 @@ void CountStretch(const TrackedEvent& event) {
   if (!mark || !Saver::HasKey(event.startKey)) return;
   const int64_t seconds = SecondsSince(*mark);
   if (seconds == 0) return;
-  Saver::SetFloatData(event.totalMinutesKey,
-                      Saver::GetFloatData(event.totalMinutesKey) + static_cast<float>(seconds) / 60);
+  Saver::SetFloatData(event.totalMinutesKey, static_cast<float>((StoredSeconds(event) + seconds) / 60.0));
   Saver::SetOfflineIncomeData(event.runningMarkKey, mark->AddSeconds(static_cast<double>(seconds)));
 }
 
