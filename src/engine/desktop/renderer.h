@@ -17,6 +17,8 @@ class Renderer final : private Painter {
   Vec2 ToCanvas(Vec2 pixel) const { return view_.Undo(pixel); }
   /// For when the graphics device has lost its textures.
   void Reset() { textures_.Clear(); }
+  /// What the textures kept take.
+  std::size_t TextureBytes() const { return textures_.Bytes(); }
 
  private:
   struct Command {

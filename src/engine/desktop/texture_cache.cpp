@@ -171,6 +171,14 @@ void TextureCache::EndFrame(std::size_t budgetBytes) {
   }
 }
 
+std::size_t TextureCache::Bytes() const {
+  std::size_t bytes = 0;
+  const auto count = [&](const auto& slot) { bytes += std::size_t{4} * slot.second.width * slot.second.height; };
+  std::ranges::for_each(sprites_, count);
+  std::ranges::for_each(texts_, count);
+  return bytes;
+}
+
 void TextureCache::Clear() {
   sprites_.clear();
   labels_.clear();

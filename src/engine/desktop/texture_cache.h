@@ -50,6 +50,8 @@ class TextureCache {
   /// Drops the textures that have gone unused the longest once they take more than `budgetBytes`.
   void EndFrame(std::size_t budgetBytes);
   void Clear();
+  /// What the textures kept take.
+  std::size_t Bytes() const;
 
  private:
   struct SpriteKey {
