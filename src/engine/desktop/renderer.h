@@ -39,6 +39,8 @@ class Renderer final : private Painter {
 
   void WarmUp();
   void FitView();
+  /// What shows of the screen to what the placement draws, in canvas coordinates.
+  Rect Visible(const Placement& placement) const;
   float RasterScale(const Placement& placement) const;
   void Record(TextureCache::Entry* entry, const Rect& rect, const Placement& placement, Paint paint);
   void Execute(const Command& command);
