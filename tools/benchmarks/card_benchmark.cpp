@@ -13,10 +13,11 @@ namespace pg {
 namespace {
 
 constexpr double kMegabyte = 1 << 20;
+constexpr int kFramesUp = 60;
 
 void BannersCard(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-  double before = 0, up = 0, after = 0;
+  double before = 0, up = 0, after = 0, steady = 0;
   for (auto _ : state) {
     Session session;
     SetUpGarden(session, {.level = 60});
@@ -37,7 +38,9 @@ void BannersCard(benchmark::State& state) {
     frame();
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     if (!session.Find("InterstitialAd")) state.SkipWithError("no card");
-    for (int i = 0; i < 60; ++i) frame();
+    const auto shown = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFramesUp; ++i) frame();
+    steady = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - shown).count() / kFramesUp;
     up = static_cast<double>(screen.TextureBytes());
     if (const char* folder = std::getenv("SHOTS"))
       screen.SavePng(fmt::format("{}/card-{}x{}.png", folder, width, height));
@@ -48,6 +51,8 @@ void BannersCard(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) frame();
     after = static_cast<double>(screen.TextureBytes());
   }
+  // The yardstick of the opening frame: one of those that follow it, at the same size.
+  state.counters["ms_frame_while_up"] = steady;
   state.counters["MB_textures_up"] = (up - before) / kMegabyte;
   state.counters["MB_textures_after"] = (after - before) / kMegabyte;
 }
