@@ -127,6 +127,92 @@ TEST_F(TextureCacheTest, OnlyAFinishedTextureOfThePictureItselfStandsIn) {
   }
 }
 
+/// A picture with a shape of partial opacity, which is drawn in a layer of its own, and whose every pixel differs.
+Sprite Sky(const std::string& name, const std::string& attributes = "") {
+  return Sprite::FromSvg(name, fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" {}>
+    <defs><linearGradient id="g" x2="1" y2="1"><stop stop-color="#ff0000"/><stop offset="1" stop-color="#0000ff"/>
+    </linearGradient></defs><rect width="100" height="100" fill="url(#g)"/>
+    <circle cx="40" cy="60" r="30" fill="#ffffff" opacity=".5"/></svg>)svg",
+                                           attributes));
+}
+
+/// The largest difference of a channel between the part and the same pixels of the whole.
+int Difference(const Bitmap& whole, const Bitmap& part, const PixelRect& at) {
+  int most = 0;
+  for (int y = 0; y < part.height; ++y) {
+    for (int x = 0; x < part.width; ++x) {
+      const std::uint32_t a = whole.pixels[(at.top + y) * whole.width + at.left + x],
+                          b = part.pixels[y * part.width + x];
+      for (const int shift : {0, 8, 16, 24}) {
+        most = std::max(most, std::abs(static_cast<int>(a >> shift & 255) - static_cast<int>(b >> shift & 255)));
+      }
+    }
+  }
+  return most;
+}
+
+TEST(RasterizeTest, APartAndBandsStackedHaveTheWholesPixelsThere) {
+  const Sprite sky = Sky("sky");
+  const Bitmap whole = RasterizeSprite(sky, 300, 200, 3, false);
+  const PixelRect part{40, 30, 200, 150};
+  const Bitmap made = RasterizeSprite(sky, 300, 200, 3, false, part);
+  ASSERT_EQ(std::pair(made.width, made.height), std::pair(part.width, part.height));
+  EXPECT_LE(Difference(whole, made, part), 2);
+
+  std::vector<Bitmap> bands;
+  for (const int top : {30, 80, 130}) bands.push_back(RasterizeSprite(sky, 300, 200, 3, false, {40, top, 200, 50}));
+  const Bitmap stacked = StackBands(bands);
+  ASSERT_EQ(std::pair(stacked.width, stacked.height), std::pair(part.width, part.height));
+  EXPECT_LE(Difference(whole, stacked, part), 2);
+}
+
+TEST_F(TextureCacheTest, OfALargePictureOnlyWhatShowsIsMade) {
+  constexpr Rect kWhole = TextureCache::kWholePicture;
+  const Rect corner{{0.25f, 0.4f}, {0.5f, 0.6f}};
+  const struct {
+    const char* what;
+    Sprite sprite;
+    float scale;
+    Rect shown;
+    bool whole;
+  } cases[] = {
+      {"a large picture that shows whole", Sky("a"), 12, kWhole, true},
+      {"a large picture that shows in part", Sky("b"), 12, corner, false},
+      {"a large picture that shows almost whole", Sky("c"), 12, {{0.05f, 0.05f}, {0.95f, 0.95f}}, true},
+      {"a small picture that shows in part", Sky("d"), 4, corner, true},
+      {"a large nine-slice, whose borders are at its edges", Sky("e", R"(data-slice="10 10 10 10")"), 12, corner, true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    TextureCache::Entry& entry = cache.ForSprite(each.sprite, {100, 100}, each.scale, false, each.shown);
+    const int side = static_cast<int>(100 * each.scale);
+    if (each.whole) {
+      EXPECT_EQ(entry.part, kWhole);
+      EXPECT_EQ(std::pair(entry.width, entry.height), std::pair(side, side));
+    } else {
+      // A little more than shows, so that the filtering at its edges reads the pixels beyond them.
+      EXPECT_LT(entry.part.min.x, each.shown.min.x);
+      EXPECT_LT(entry.part.min.y, each.shown.min.y);
+      EXPECT_GT(entry.part.max.x, each.shown.max.x);
+      EXPECT_GT(entry.part.max.y, each.shown.max.y);
+      EXPECT_LT(entry.width * entry.height, side * side / 8);
+      EXPECT_NEAR(entry.width, entry.part.size().x * side, 0.01);
+      EXPECT_NEAR(entry.height, entry.part.size().y * side, 0.01);
+    }
+    cache.Finish(entry, true);
+    EXPECT_TRUE(entry.texture);
+  }
+}
+
+TEST_F(TextureCacheTest, APartStandsInOnlyForWhatItCovers) {
+  const Sprite sky = Sky("sky");
+  TextureCache::Entry& left = cache.ForSprite(sky, {100, 100}, 12, false, {{0, 0}, {0.3f, 0.3f}});
+  cache.Finish(left, true);
+  EXPECT_EQ(cache.StandIn(cache.ForSprite(sky, {100, 100}, 14, false, {{0.05f, 0.05f}, {0.2f, 0.2f}})), &left);
+  EXPECT_EQ(cache.StandIn(cache.ForSprite(sky, {100, 100}, 14, false, {{0.5f, 0}, {0.7f, 0.3f}})), nullptr);
+  EXPECT_EQ(cache.StandIn(cache.ForSprite(sky, {100, 100}, 14, false)), nullptr);
+}
+
 TEST(WorkerPoolTest, WorkWantedNowGoesBeforeWorkDoneAhead) {
   WorkerPool pool(1);
   std::promise<void> release;

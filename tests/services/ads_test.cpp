@@ -205,6 +205,23 @@ TEST_F(Ads, AFullScreenAdCoversTheWholeWindowAndSilencesTheGame) {
   }
 }
 
+// A portrait picture that covers a landscape window is cut by it, and what it loses there costs nothing: the textures
+// that a card adds are of about the window's own size, at any size, as on a phone.
+TEST_F(Ads, ACardsTexturesAreOfWhatShowsAtAnyWindowSize) {
+  StartAtLevel(8);
+  Run("wait 181\n expect BannerAd");
+  for (const auto& [width, height] : {std::pair{540, 960}, {1280, 720}, {1600, 900}, {1920, 1080}}) {
+    Offscreen screen(width, height);
+    screen.Draw();
+    const std::size_t before = screen.TextureBytes();
+    Run("tap BannerAd\n expect InterstitialAd\n wait 1");
+    screen.Draw();
+    const std::size_t windowBytes = std::size_t{4} * width * height;
+    EXPECT_LE(screen.TextureBytes() - before, 2 * windowBytes) << width << "x" << height;
+    Run("back\n expect no InterstitialAd");
+  }
+}
+
 TEST_F(Ads, ACardThatLeavesTheGameHereCoversItWhileItGoesOn) {
   Start();
   const double before = Time::now();

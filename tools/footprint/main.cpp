@@ -41,8 +41,8 @@ void ShowBareWindow() {
 
 /// Runs the game, and calls `frame` before each frame once the garden has been shown.
 void RunGame(const std::string& folder, const std::function<void(Application&)>& frame,
-             const std::function<void()>& idle = {}) {
-  DesktopWindow window("Footprint", Vec2{Screen::kWidth, Screen::kHeight});
+             const std::function<void()>& idle = {}, Vec2 size = {Screen::kWidth, Screen::kHeight}) {
+  DesktopWindow window("Footprint", size);
   Application game({.dataFolder = folder}, {.sound = true});
   bool arrived = false;
   const auto step = [&](float seconds) {
@@ -84,6 +84,48 @@ void Pause(const std::string& folder) {
       folder, [](Application& game) { game.SetPaused(true); }, idle);
 }
 
+Object* FindNamed(Object& within, std::string_view name) {
+  if (within.name == name && within.visible()) return &within;
+  for (Object* child : within.children()) {
+    if (Object* found = FindNamed(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+void Tap(const Object& object) {
+  const Vec2 at = object.CanvasBounds().center();
+  Input::Get().FingerDown(0, at);
+  Input::Get().FingerUp(0, at);
+}
+
+/// The card that a tap on the banner opens: its slowest frame of the first second, and the memory that it holds while
+/// it is up and after it has closed, in megabytes.
+void OpenBannersCard(const std::string& folder, Vec2 size) {
+  constexpr int kSettleFrames = 120;
+  int frames = 0;
+  Object* banner = nullptr;
+  double before = 0, up = 0, last = 0, slowest = 0;
+  const auto frame = [&](Application&) {
+    const double now = Now();
+    const int step = frames - kSettleFrames;
+    if (step > 0 && step <= kSettleFrames / 2) slowest = std::max(slowest, now - last);
+    last = now;
+    if (!banner && !(banner = FindNamed(Stage::Get().root(), "BannerAd"))) return;
+    ++frames;
+    if (step == 0) {
+      before = ResidentMegabytes();
+      Tap(*banner);
+    } else if (step == kSettleFrames) {
+      up = ResidentMegabytes();
+      Tap(*FindNamed(Stage::Get().root(), "InterstitialAd")->Find("closeBtn"));
+    } else if (step == 2 * kSettleFrames) {
+      fmt::print("{} {} {}\n", slowest, up - before, ResidentMegabytes() - before);
+      Engine::Get().RequestQuit();
+    }
+  };
+  RunGame(folder, frame, {}, size);
+}
+
 std::string RunSelf(std::string_view measurement, const std::string& folder) {
   int ends[2];
   if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
@@ -111,14 +153,30 @@ void TimeLaunches(std::string_view measurement, const std::string& folder) {
              runs[kLaunches / 2].second);
 }
 
-void MeasureAll() {
+/// At the phone's size and at two landscape ones, the middle of several runs.
+void MeasureCards(const std::string& folder) {
+  for (const char* size : {"540x960", "1600x900", "1920x1080"}) {
+    std::vector<double> frames, up, after;
+    for (int i = 0; i < kLaunches; ++i) {
+      std::istringstream run(RunSelf(fmt::format("card-{}", size), folder));
+      run >> frames.emplace_back() >> up.emplace_back() >> after.emplace_back();
+    }
+    for (auto* each : {&frames, &up, &after}) std::ranges::sort(*each);
+    fmt::print("the banner's card at {}: opens in a frame of {:.0f} ms, holds {:.1f} MB while up, {:.1f} MB after\n",
+               size, frames[kLaunches / 2] * 1000, up[kLaunches / 2], after[kLaunches / 2]);
+  }
+}
+
+void MeasureAll(bool onlyCards) {
   Session save;
   SetUpGarden(save, {.level = 60, .beds = {55, 55, 54, Box(52), 53, 56, 58}, .pots = {60, 59, 58, 57}});
   const std::string folder = save.options().platform.dataFolder;
+  if (onlyCards) return MeasureCards(folder);
   TimeLaunches("bare", folder);
   TimeLaunches("garden", folder);
   fmt::print("{}", RunSelf("switches", folder));
   fmt::print("{}", RunSelf("pause", folder));
+  MeasureCards(folder);
 }
 
 }  // namespace
@@ -126,10 +184,13 @@ void MeasureAll() {
 
 int main(int argc, char** argv) {
   using namespace pg;
-  const std::string measurement = argc == 3 ? argv[1] : "";
+  const std::string measurement = argc >= 2 ? argv[1] : "";
   if (measurement == "bare") ShowBareWindow();
   if (measurement == "garden") Launch(argv[2]);
   if (measurement == "switches") SwitchScenes(argv[2]);
   if (measurement == "pause") Pause(argv[2]);
-  if (measurement.empty()) MeasureAll();
+  if (int width = 0, height = 0; std::sscanf(measurement.c_str(), "card-%dx%d", &width, &height) == 2) {
+    OpenBannersCard(argv[2], Vec2(width, height));
+  }
+  if (measurement.empty() || measurement == "cards") MeasureAll(measurement == "cards");
 }

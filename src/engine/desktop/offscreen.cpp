@@ -26,6 +26,8 @@ std::uint32_t Offscreen::PixelAt(int x, int y) const {
   return static_cast<const std::uint32_t*>(surface.pixels)[y * surface.pitch / 4 + x] & 0xFFFFFF;
 }
 
+std::size_t Offscreen::TextureBytes() const { return state_->renderer.TextureBytes(); }
+
 bool Offscreen::SavePng(const std::string& file) const {
   const SDL_Surface& surface = *state_->surface;
   cairo_surface_t* image = cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface.pixels),

@@ -17,6 +17,8 @@ class Offscreen {
   /// The pixel of the last frame drawn, as 0xRRGGBB.
   std::uint32_t PixelAt(int x, int y) const;
   bool SavePng(const std::string& file) const;
+  /// What the textures kept for the frames to come take.
+  std::size_t TextureBytes() const;
 
  private:
   struct State;

@@ -39,6 +39,22 @@ Rect FilledShare(const Paint& paint) {
   }
 }
 
+/// The share of `rect` that lies within `visible`, which is in the coordinates that `transform` maps it to.
+Rect ShareWithin(const Rect& rect, const Transform& transform, const Rect& visible) {
+  // Turned, it is made whole: its bounds are not its shape.
+  if (transform.rotation != 0) return TextureCache::kWholePicture;
+  const Vec2 a = transform.Undo(visible.min), b = transform.Undo(visible.max);
+  const Rect here =
+      Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}}.Intersection(rect);
+  const Vec2 perUnit{1 / rect.size().x, 1 / rect.size().y};
+  return {(here.min - rect.min) * perUnit, (here.max - rect.min) * perUnit};
+}
+
+/// Where in `rect` the `share` of it lies.
+Rect PartOf(const Rect& rect, const Rect& share) {
+  return {rect.min + rect.size() * share.min, rect.min + rect.size() * share.max};
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : sdl_(renderer), textures_(renderer) { WarmUp(); }
@@ -127,18 +143,28 @@ float Renderer::RasterScale(const Placement& placement) const {
   return view_.scale.x * (magnification <= kMostStretch ? 1.0f : magnification <= 2 * kMostStretch ? 2.0f : 4.0f);
 }
 
+Rect Renderer::Visible(const Placement& placement) const {
+  const Rect shown =
+      placement.order >= Order::kAds ? screen_ : Rect{kCanvas.min, kCanvas.max + Vec2{0, Engine::Get().bannerStrip}};
+  return placement.clip.Intersection(shown);
+}
+
 void Renderer::DrawSprite(const Sprite& sprite, const Rect& rect, const Placement& placement, const Paint& paint) {
   if (rect.empty()) return;
+  // Only what shows of a large picture is made, as a picture that covers the screen whatever its shape is cut by it.
+  // A part filled is the whole's share.
+  const Rect shown =
+      paint.fill < 1 ? TextureCache::kWholePicture : ShareWithin(rect, placement.transform, Visible(placement));
+  const float scale = RasterScale(placement);
   if (rehearsing_) {
-    TextureCache::Entry& entry =
-        textures_.ForSprite(sprite, rect.size(), RasterScale(placement), paint.grayscale, true);
+    TextureCache::Entry& entry = textures_.ForSprite(sprite, rect.size(), scale, paint.grayscale, shown, true);
     if (entry.pending.valid() && uploadsAhead_ < kTexturesAheadPerFrame && textures_.Finish(entry, false)) {
       ++uploadsAhead_;
     }
     return;
   }
   if (placement.transform.Bounds(rect).Intersection(placement.clip).empty()) return;
-  Record(&textures_.ForSprite(sprite, rect.size(), RasterScale(placement), paint.grayscale), rect, placement, paint);
+  Record(&textures_.ForSprite(sprite, rect.size(), scale, paint.grayscale, shown), rect, placement, paint);
 }
 
 void Renderer::DrawLabel(const Label& label, const Placement& placement) {
@@ -168,9 +194,7 @@ void Renderer::FillRect(const Rect& rect, const Placement& placement, Color colo
 void Renderer::Record(TextureCache::Entry* entry, const Rect& rect, const Placement& placement, Paint paint) {
   paint.color.a *= placement.alpha;
   if (Byte(paint.color.a) == 0) return;
-  const Rect shown =
-      placement.order >= Order::kAds ? screen_ : Rect{kCanvas.min, kCanvas.max + Vec2{0, Engine::Get().bannerStrip}};
-  const Rect clip = placement.clip.Intersection(shown);
+  const Rect clip = Visible(placement);
   if (clip.empty()) return;
   commands_.push_back({entry, rect, view_.Then(placement.transform), view_.Bounds(clip), paint});
 }
@@ -218,20 +242,35 @@ void Renderer::Execute(const Command& command) {
 
 void Renderer::CopyStraight(const Command& command, const TextureCache::Entry& entry) {
   const Transform& transform = command.transform;
+  const Rect rect = PartOf(command.rect, entry.part);
   const Vec2 pixels{entry.width, entry.height};
   const Rect share = FilledShare(command.paint);
   const SDL_Rect source = WholePixels({share.min * pixels, share.max * pixels});
-  const Vec2 perPixel = command.rect.size() * Vec2{1 / pixels.x, 1 / pixels.y};
+  const Vec2 perPixel = rect.size() * Vec2{1 / pixels.x, 1 / pixels.y};
   const Vec2 size =
       Vec2{source.w, source.h} * perPixel * Vec2{std::abs(transform.scale.x), std::abs(transform.scale.y)};
-  const Vec2 middle = command.rect.min + Vec2{source.x + source.w / 2.0f, source.y + source.h / 2.0f} * perPixel;
+  const Vec2 middle = rect.min + Vec2{source.x + source.w / 2.0f, source.y + source.h / 2.0f} * perPixel;
   const Vec2 corner = transform.Apply(middle) - size / 2;
   if (size.x < 1 || size.y < 1) return;
 
   SDL_FRect target{corner.x, corner.y, size.x, size.y};
   const int flip = (transform.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (transform.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-  const Vec2 stretch = size - Vec2{source.w, source.h};
-  if (transform.rotation == 0 && std::abs(stretch.x) <= 0.51f && std::abs(stretch.y) <= 0.51f) {
+  if (entry.part != TextureCache::kWholePicture) {
+    // Where its pixels would lie in the whole picture, so that it shows the same as the whole would.
+    const Vec2 wholePixels{std::round(pixels.x / entry.part.size().x), std::round(pixels.y / entry.part.size().y)};
+    const Vec2 wholeSize = command.rect.size() * Vec2{std::abs(transform.scale.x), std::abs(transform.scale.y)};
+    const Vec2 stretch = wholeSize - wholePixels;
+    if (transform.rotation == 0 && std::abs(stretch.x) <= 0.51f && std::abs(stretch.y) <= 0.51f) {
+      const Vec2 wholeCorner = transform.Apply(command.rect.center()) - wholeSize / 2;
+      const Vec2 from = entry.part.min * wholePixels + Vec2{source.x, source.y};
+      const Vec2 within{transform.scale.x < 0 ? wholePixels.x - from.x - source.w : from.x,
+                        transform.scale.y < 0 ? wholePixels.y - from.y - source.h : from.y};
+      target = {std::round(wholeCorner.x + stretch.x / 2) + std::round(within.x),
+                std::round(wholeCorner.y + stretch.y / 2) + std::round(within.y), static_cast<float>(source.w),
+                static_cast<float>(source.h)};
+    }
+  } else if (const Vec2 stretch = size - Vec2{source.w, source.h};
+             transform.rotation == 0 && std::abs(stretch.x) <= 0.51f && std::abs(stretch.y) <= 0.51f) {
     // Pixel for pixel, text and outlines stay sharp.
     target = {std::round(corner.x + stretch.x / 2), std::round(corner.y + stretch.y / 2), static_cast<float>(source.w),
               static_cast<float>(source.h)};

@@ -17,6 +17,8 @@ class Renderer final : private Painter {
   Vec2 ToCanvas(Vec2 pixel) const { return view_.Undo(pixel); }
   /// For when the graphics device has lost its textures.
   void Reset() { textures_.Clear(); }
+  /// What the textures kept take.
+  std::size_t TextureBytes() const { return textures_.Bytes(); }
 
  private:
   struct Command {
@@ -37,6 +39,8 @@ class Renderer final : private Painter {
 
   void WarmUp();
   void FitView();
+  /// What shows of the screen to what the placement draws, in canvas coordinates.
+  Rect Visible(const Placement& placement) const;
   float RasterScale(const Placement& placement) const;
   void Record(TextureCache::Entry* entry, const Rect& rect, const Placement& placement, Paint paint);
   void Execute(const Command& command);

@@ -27,20 +27,28 @@ class TextureCache {
     std::future<TextBitmap> pendingText;
     /// Where a label's pixels lie in its coordinates.
     Rect rect;
+    /// The part of a sprite that its pixels show, as shares of its width and height.
+    Rect part = kWholePicture;
     std::int64_t usedInFrame = 0;
   };
+
+  static constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 
   explicit TextureCache(SDL_Renderer* renderer);
 
   // An entry stays valid until `EndFrame`.
-  /// `ahead` when it is not shown yet, so that its pixels come after those that are.
-  Entry& ForSprite(const Sprite& sprite, Vec2 size, float scale, bool grayscale, bool ahead = false);
+  /// `shown` is the part that shows, as shares of the sprite's width and height: a large picture is made only as far as
+  /// that reaches, and the entry's `part` tells how far. `ahead` when it is not shown yet, so that its pixels come
+  /// after those that are.
+  Entry& ForSprite(const Sprite& sprite, Vec2 size, float scale, bool grayscale, const Rect& shown = kWholePicture,
+                   bool ahead = false);
   Entry& ForLabel(const Label& label, float scale);
   /// Whether `ForLabel` would find its texture ready.
   bool Holds(const Label& label, float scale) const;
   /// Turns finished pixels into a texture. False when they are not finished and `wait` is false.
   bool Finish(Entry& entry, bool wait);
-  /// A finished texture of the same picture at another size, to stand in while the entry's pixels are being made.
+  /// A finished texture of the same picture at another size, or of more of it, to stand in while the entry's pixels are
+  /// being made.
   Entry* StandIn(const Entry& entry);
 
   /// Starts making a label's texture on another thread, unless it is made or being made; it is kept as if drawn.
@@ -50,12 +58,15 @@ class TextureCache {
   /// Drops the textures that have gone unused the longest once they take more than `budgetBytes`.
   void EndFrame(std::size_t budgetBytes);
   void Clear();
+  /// What the textures kept take.
+  std::size_t Bytes() const;
 
  private:
   struct SpriteKey {
     std::size_t id;
     int width, height;
     bool grayscale;
+    PixelRect part;
     bool operator==(const SpriteKey&) const = default;
   };
   struct SpriteEntry : Entry {
@@ -64,7 +75,9 @@ class TextureCache {
     bool stretches = true;
   };
   struct SpriteKeyHash {
-    std::size_t operator()(const SpriteKey& key) const { return key.id + key.width * 8191u + key.height; }
+    std::size_t operator()(const SpriteKey& key) const {
+      return key.id + key.width * 8191u + key.height + key.part.left * 127u + key.part.top * 31u;
+    }
   };
   /// What a label showed when it was last drawn, and the key of its texture.
   struct LabelShown {
@@ -79,6 +92,7 @@ class TextureCache {
     bool Shows(const Label& label, float atScale) const;
   };
 
+  std::future<Bitmap> Rasterize(const Sprite& sprite, const SpriteKey& key, float scale, bool ahead);
   void Upload(Entry& entry, const Bitmap& bitmap);
   /// The texture of what the label shows, and whether it is new.
   std::pair<Entry*, bool> TextOf(const Label& label, float scale);

@@ -104,7 +104,13 @@ Bitmap Canvas::Finish(bool grayscale) {
 }
 
 Bitmap RasterizeSprite(const Sprite& sprite, int width, int height, float scale, bool grayscale) {
-  Canvas canvas(width, height);
+  return RasterizeSprite(sprite, width, height, scale, grayscale, {0, 0, width, height});
+}
+
+Bitmap RasterizeSprite(const Sprite& sprite, int width, int height, float scale, bool grayscale,
+                       const PixelRect& part) {
+  Canvas canvas(part.width, part.height);
+  cairo_translate(canvas.context(), -part.left, -part.top);
   GError* error = nullptr;
   const std::string& text = sprite.svg();
   const GObjectPtr<RsvgHandle> svg(
@@ -116,6 +122,16 @@ Bitmap RasterizeSprite(const Sprite& sprite, int width, int height, float scale,
   };
   if (svg && sprite.slices()) {
     DrawSliced(canvas.context(), sprite, width, height, scale, render);
+  } else if (svg && (part.width < width || part.height < height)) {
+    // Drawn straight, a shape of partial opacity would take a layer as large as the whole picture, however little of it
+    // is made; recorded first, what is drawn goes no further than the part.
+    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* recorder = cairo_create(recording);
+    render(recorder, width, height);
+    cairo_destroy(recorder);
+    cairo_set_source_surface(canvas.context(), recording, 0, 0);
+    cairo_paint(canvas.context());
+    cairo_surface_destroy(recording);
   } else if (svg) {
     render(canvas.context(), width, height);
   }
@@ -124,6 +140,17 @@ Bitmap RasterizeSprite(const Sprite& sprite, int width, int height, float scale,
     g_error_free(error);
   }
   return canvas.Finish(grayscale);
+}
+
+Bitmap StackBands(const std::vector<Bitmap>& bands) {
+  Bitmap stack{bands.empty() ? 0 : bands.front().width, 0, {}};
+  for (const Bitmap& band : bands) {
+    stack.height += band.height;
+    stack.pixels.insert(stack.pixels.end(), band.pixels.begin(), band.pixels.end());
+  }
+  // Across the seams too.
+  BleedEdges(stack);
+  return stack;
 }
 
 }  // namespace pg
