@@ -29,11 +29,12 @@ class DataFolderTest : public testing::Test {
   /// What the next start would find.
   std::optional<std::string> OnDisk(std::string_view name) const { return DataFolder(path).Read(name); }
 
-  /// Holds the writer at its next operation on `name` until `Open`.
+  /// Holds the writer at its next operation on `name` until `Open`; `Held` waits until it is held there.
   void HoldAt(std::string name) {
     const std::lock_guard lock(mutex);
     heldName = std::move(name);
   }
+  void Held() { reached.get_future().wait(); }
   void Open() {
     if (!std::exchange(isOpen, true)) gate.set_value();
   }
@@ -58,6 +59,7 @@ class DataFolderTest : public testing::Test {
       if (!heldName.empty() && name.starts_with(heldName)) {
         heldName.clear();
         wait = opened;
+        reached.set_value();
       }
       if (refusing(operation, name)) return true;
     }
@@ -71,6 +73,7 @@ class DataFolderTest : public testing::Test {
   std::string heldName;
   std::function<bool(FileOperation, std::string_view)> refusing = [](FileOperation, std::string_view) { return false; };
   std::promise<void> gate;
+  std::promise<void> reached;
   bool isOpen = false;
   std::shared_future<void> opened = gate.get_future().share();
   std::optional<DataFolder> folder;
@@ -105,6 +108,7 @@ TEST_F(DataFolderTest, ReadsWhatIsHandedOverAndWritesOnlyTheLatestOfEachFile) {
   DataFolder& files = Folder();
   HoldAt("other");
   files.Keep("other", "bytes");
+  Held();
   for (const char* bytes : {"first", "second", "third"}) files.Keep("record", bytes);
   files.Remove("gone");
   EXPECT_EQ(files.Read("record"), "third");
@@ -151,6 +155,7 @@ TEST_F(DataFolderTest, TheStoreIsWrittenOnlyAfterTheRecordsHandedOverBeforeIt) {
   // The writer is busy while the rest is handed over.
   HoldAt("other");
   files.Keep("other", "bytes");
+  Held();
   // Handed over first, changed last: it must wait for the record that it tells of.
   files.Keep("store", "paid for nothing yet", {.last = true, .previous = "store.previous"});
   files.Keep("record", "flower");
@@ -178,6 +183,7 @@ TEST_F(DataFolderTest, AFlushWaitsForTheWriter) {
   DataFolder& files = Folder();
   HoldAt("record");
   files.Keep("record", "bytes");
+  Held();
   auto flushed = std::async(std::launch::async, [&] { return files.Flush(); });
   EXPECT_EQ(flushed.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
   EXPECT_EQ(OnDisk("record"), std::nullopt);
