@@ -27,6 +27,8 @@ Application::~Application() { Quit(); }
 std::optional<std::string> Application::Quit() {
   if (!engine_) return unsaved_;
   Stage::Get().SendQuit();
+  // What the scenes gather for the store goes with them.
+  platform_.Save();
   engine_.reset();
   KeepFolder();
   if (!platform_.Flush()) {
@@ -58,7 +60,7 @@ void Application::Step(float seconds) {
 
 void Application::SetPaused(bool paused) {
   engine_->SetPaused(paused);
-  platform_.Flush();
+  platform_.Save();
   // The game hears of the time in the background from the pause itself.
   lastFrame_.reset();
 }
@@ -71,10 +73,10 @@ void Application::TellOfTimeAway(DateTime since) {
   {
     const Clock::Held then(platform_.clock(), since);
     engine_->SetPaused(true);
-    platform_.Flush();
+    platform_.Save();
   }
   engine_->SetPaused(false, focused);
-  platform_.Flush();
+  platform_.Save();
 }
 
 void Application::Idle() {

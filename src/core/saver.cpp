@@ -38,6 +38,7 @@ std::optional<DateTime> ReadDay(std::string_view text) {
 }  // namespace
 
 Preferences::MayWait MayWait() { return Preferences::MayWait(Store()); }
+Signal<>& Gather() { return Store().gather; }
 
 bool HasKey(std::string_view key) { return Store().HasKey(key); }
 void DeleteKey(std::string_view key) { Store().DeleteKey(key); }

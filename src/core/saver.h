@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/signal.h"
 #include "platform/date_time.h"
 #include "platform/preferences.h"
 
@@ -15,6 +16,9 @@ namespace pg::Saver {
 /// the time that boosters use up, the minutes played, the time of leaving), of which a kill costs a moment's worth;
 /// whatever is granted is written in its frame.
 Preferences::MayWait MayWait();
+/// Asked for what changes with every frame of play (the time of leaving, the boosters' time, the minutes played) as
+/// the store is about to be written, at least once in 0.6 s: a kill costs a moment of it, and a frame nothing.
+Signal<>& Gather();
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -16,6 +17,7 @@
 #include <stdexcept>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/log.h"
 
@@ -30,6 +32,8 @@ constexpr int kReadAttempts = 4;
 constexpr std::chrono::milliseconds kReadPause{25};
 /// Far above the longest name that the game gives a file, with a temporary or set-aside file's ending.
 constexpr std::size_t kLongestName = 64;
+/// Idle play changes two or three files every few seconds: each sync round syncs those and the folder.
+constexpr std::chrono::seconds kSyncPause{5};
 
 bool Failed(std::string_view action, std::string_view name) {
   const int error = errno;
@@ -63,7 +67,10 @@ DataFolder::DataFolder(std::filesystem::path path, FileOptions options)
   std::error_code ignored;
   std::filesystem::create_directories(path_, ignored);
   RemoveAbandonedFiles();
+  writer_ = std::jthread([this](std::stop_token stop) { WriteHandedOver(std::move(stop)); });
 }
+
+DataFolder::~DataFolder() { Flush(); }
 
 void DataFolder::MakeAgain() {
   std::error_code error;
@@ -86,25 +93,40 @@ bool DataFolder::Allowed(FileOperation operation, std::string_view name) const {
 }
 
 bool DataFolder::Exists(std::string_view name) const {
-  if (const auto held = held_.find(name); held != held_.end()) return held->second.has_value();
+  {
+    const std::lock_guard lock(mutex_);
+    if (const auto change = pending_.find(name); change != pending_.end()) return change->second.bytes != nullptr;
+  }
   // A file that the disk gives no answer about must not pass for a missing one.
   return access((path_ / name).c_str(), F_OK) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
+bool DataFolder::CouldNotRead(std::string_view name) const {
+  const std::lock_guard lock(mutex_);
+  return unread_.contains(name);
+}
+
 std::optional<std::string> DataFolder::Read(std::string_view name) const {
-  if (const auto held = held_.find(name); held != held_.end()) return held->second;
-  unread_.erase(std::string(name));
+  {
+    const std::lock_guard lock(mutex_);
+    if (const auto change = pending_.find(name); change != pending_.end()) {
+      return change->second.bytes ? std::optional(*change->second.bytes) : std::nullopt;
+    }
+    unread_.erase(std::string(name));
+  }
   if (!Exists(name)) return std::nullopt;
   for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
     std::this_thread::sleep_for(attempt * kReadPause);
     if (auto bytes = ReadOnce(name)) return bytes;
   }
   Failed("read", name);
+  const std::lock_guard lock(mutex_);
   unread_.insert_or_assign(std::string(name), readTrouble_);
   return std::nullopt;
 }
 
 std::string DataFolder::ReadTrouble(std::string_view name) const {
+  const std::lock_guard lock(mutex_);
   const auto unread = unread_.find(name);
   return unread == unread_.end() ? std::string() : unread->second;
 }
@@ -147,17 +169,23 @@ bool DataFolder::WriteNew(const std::string& name, std::string_view bytes) {
   const int file = open((path_ / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
   if (file < 0) return false;
   const bool whole = Allowed(FileOperation::Write, name);
-  const bool written = WriteAll(file, whole ? bytes : bytes.substr(0, bytes.size() / 2)) && whole &&
-                       Allowed(FileOperation::Sync, name) && (!options_.sync || fsync(file) == 0);
+  const bool written = WriteAll(file, whole ? bytes : bytes.substr(0, bytes.size() / 2)) && whole;
   return close(file) == 0 && written;
 }
 
-bool DataFolder::Write(std::string_view name, std::string_view bytes) {
+bool DataFolder::Write(std::string_view name, std::string_view bytes) { return Replace(std::string(name), bytes); }
+
+bool DataFolder::Replace(const std::string& name, std::string_view bytes) {
   // What it holds may be all of the player's progress.
   if (CouldNotRead(name) && !SetAside(name)) return false;
   // Two processes may share the cloud folder, so each has a temporary name of its own.
   const std::string temporary = fmt::format("{}.{}{}", name, getpid(), kTemporarySuffix);
-  if (WriteNew(temporary, bytes) && Rename(temporary, name)) return true;
+  // What a process has written outlives its kill; only a power cut needs the sync, which comes later.
+  if (WriteNew(temporary, bytes) && Rename(temporary, name)) {
+    const std::lock_guard lock(mutex_);
+    unsynced_.insert(name);
+    return true;
+  }
   const int error = errno;
   unlink((path_ / temporary).c_str());
   errno = error;
@@ -168,9 +196,7 @@ bool DataFolder::Rename(std::string_view from, std::string_view to) {
   if (!Allowed(FileOperation::Rename, to) || std::rename((path_ / from).c_str(), (path_ / to).c_str()) != 0) {
     return ChangeFailed("replace", to);
   }
-  ++changeCount_;
-  trouble_.clear();
-  SyncFolder();
+  ChangeMade();
   return true;
 }
 
@@ -180,6 +206,7 @@ bool DataFolder::SetAside(std::string_view name) {
   std::string aside = std::string(name) + kUnreadSuffix;
   for (int copy = 2; Exists(aside); ++copy) aside = fmt::format("{}{}.{}", name, kUnreadSuffix, copy);
   if (!Rename(name, aside) && errno != ENOENT) return false;
+  const std::lock_guard lock(mutex_);
   unread_.erase(std::string(name));
   return true;
 }
@@ -211,7 +238,13 @@ bool DataFolder::Together(const Changes& changes) {
       whole = Rename(temporary(name, "new"), name);
     }
   }
-  if (whole) return true;
+  if (whole) {
+    const std::lock_guard lock(mutex_);
+    for (const auto& [name, bytes] : changes) {
+      if (bytes) unsynced_.insert(name);
+    }
+    return true;
+  }
   for (const std::string& file : written) unlink((path_ / file).c_str());
   Undo();
   return false;
@@ -225,12 +258,13 @@ bool DataFolder::KeepCopy(std::string_view name, const std::string& copy) {
 
 bool DataFolder::Undo() {
   // Putting back is no sign that the disk takes writes again.
-  const std::string trouble = trouble_;
+  const std::string trouble = this->trouble();
   bool whole = true;
   for (const auto& [name, old] : std::views::reverse(together_)) {
     if (old ? access((path_ / *old).c_str(), F_OK) == 0 && !Rename(*old, name) : !Unlink(name)) whole = false;
   }
   together_.clear();
+  const std::lock_guard lock(mutex_);
   trouble_ = trouble;
   return whole;
 }
@@ -242,36 +276,166 @@ void DataFolder::Settle() {
 }
 
 bool DataFolder::ChangeFailed(std::string_view action, std::string_view name) {
-  trouble_ = std::strerror(errno);
+  const int error = errno;
+  {
+    const std::lock_guard lock(mutex_);
+    trouble_ = std::strerror(error);
+  }
+  errno = error;
   return Failed(action, name);
 }
 
-bool DataFolder::Change(std::string_view name, Content content) {
-  held_.erase(std::string(name));
-  if (content ? Write(name, *content) : Unlink(name)) return true;
-  held_.emplace(name, std::move(content));
-  return false;
+void DataFolder::ChangeMade() {
+  const std::lock_guard lock(mutex_);
+  trouble_.clear();
+  folderUnsynced_ = true;
+  // The writer paces the sync of what was written beside it too.
+  wake_.notify_all();
+}
+
+std::string DataFolder::trouble() const {
+  const std::lock_guard lock(mutex_);
+  return trouble_;
+}
+
+bool DataFolder::Keep(std::string_view name, std::string bytes, KeepOptions options) {
+  return HandOver(name, std::make_shared<const std::string>(std::move(bytes)), std::move(options));
+}
+
+bool DataFolder::Remove(std::string_view name) { return HandOver(name, nullptr, {}); }
+
+bool DataFolder::HandOver(std::string_view name, std::shared_ptr<const std::string> bytes, KeepOptions options) {
+  ++changeCount_;
+  const std::lock_guard lock(mutex_);
+  Change& change = pending_[std::string(name)];
+  // A file that was not to be kept as the previous copy stays so until it is replaced.
+  if (change.number != 0 && change.options.previous.empty()) options.previous.clear();
+  change = {.bytes = std::move(bytes), .options = std::move(options), .number = ++handedOver_};
+  untried_ = true;
+  wake_.notify_all();
+  return trouble_.empty();
+}
+
+bool DataFolder::HasHeldChanges() const {
+  const std::lock_guard lock(mutex_);
+  return std::ranges::any_of(pending_, [](const auto& change) { return change.second.refused; });
 }
 
 void DataFolder::RetryHeldChanges() {
-  for (auto& [name, content] : std::exchange(held_, {})) Change(name, std::move(content));
+  const std::lock_guard lock(mutex_);
+  retryWanted_ = true;
+  wake_.notify_all();
+}
+
+bool DataFolder::Flush() {
+  std::unique_lock lock(mutex_);
+  const std::uint64_t wanted = ++flushesWanted_;
+  wake_.notify_all();
+  done_.wait(lock, [&] { return flushesDone_ >= wanted; });
+  return pending_.empty();
+}
+
+void DataFolder::WaitForWriter() {
+  std::unique_lock lock(mutex_);
+  done_.wait(lock, [&] { return !untried_ && !(retryWanted_ && !pending_.empty()) && !writing_; });
+}
+
+void DataFolder::WriteHandedOver(std::stop_token stop) {
+  std::unique_lock lock(mutex_);
+  const auto due = [&] { return untried_ || flushesWanted_ > flushesDone_ || (retryWanted_ && !pending_.empty()); };
+  for (;;) {
+    if (due()) {
+      const std::uint64_t flushes = flushesWanted_;
+      WriteBatch(lock);
+      if (flushes > flushesDone_) {
+        Sync(lock);
+        flushesDone_ = flushes;
+      }
+      done_.notify_all();
+      continue;
+    }
+    retryWanted_ = false;
+    const auto syncDue = lastSync_ + kSyncPause;
+    if (folderUnsynced_ && std::chrono::steady_clock::now() >= syncDue) {
+      Sync(lock);
+      continue;
+    }
+    // The owner flushes before it stops the writer, so nothing is left.
+    if (stop.stop_requested()) return;
+    if (!folderUnsynced_) {
+      wake_.wait(lock, stop, [&] { return due() || folderUnsynced_; });
+    } else {
+      wake_.wait_until(lock, stop, syncDue, due);
+    }
+  }
+}
+
+void DataFolder::WriteBatch(std::unique_lock<std::mutex>& lock) {
+  untried_ = retryWanted_ = false;
+  std::vector<std::pair<std::string, Change>> batch(pending_.begin(), pending_.end());
+  std::ranges::sort(batch, {},
+                    [](const auto& change) { return std::pair(change.second.options.last, change.second.number); });
+  writing_ = true;
+  lock.unlock();
+  std::vector<bool> made(batch.size());
+  // The store never runs ahead of the records: it would say that coins were spent on a flower that is not there.
+  bool othersMade = true;
+  for (std::size_t i = 0; i < batch.size(); ++i) {
+    const auto& [name, change] = batch[i];
+    if (change.options.last && !othersMade) continue;
+    made[i] = Make(name, change);
+    othersMade = othersMade && (made[i] || change.options.last);
+  }
+  lock.lock();
+  writing_ = false;
+  for (std::size_t i = 0; i < batch.size(); ++i) {
+    const auto change = pending_.find(batch[i].first);
+    if (change == pending_.end() || change->second.number != batch[i].second.number) continue;
+    if (made[i]) {
+      pending_.erase(change);
+    } else {
+      change->second.refused = true;
+    }
+  }
+}
+
+bool DataFolder::Make(const std::string& name, const Change& change) {
+  if (!change.bytes) return Unlink(name);
+  // Should the game die between these two steps, the next start finds the previous copy.
+  if (const std::string& previous = change.options.previous;
+      !previous.empty() && access((path_ / name).c_str(), F_OK) == 0) {
+    Rename(name, previous);
+  }
+  return Replace(name, *change.bytes);
 }
 
 bool DataFolder::Unlink(std::string_view name) {
-  if (!Exists(name)) return true;
+  if (access((path_ / name).c_str(), F_OK) != 0 && errno == ENOENT) return true;
   if (!Allowed(FileOperation::Remove, name) || unlink((path_ / name).c_str()) != 0) return ChangeFailed("delete", name);
-  ++changeCount_;
-  trouble_.clear();
-  SyncFolder();
+  ChangeMade();
   return true;
 }
 
-void DataFolder::SyncFolder() const {
-  if (!options_.sync) return;
-  const int folder = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return;
-  fsync(folder);
-  close(folder);
+void DataFolder::Sync(std::unique_lock<std::mutex>& lock) {
+  const auto names = std::exchange(unsynced_, {});
+  lastSync_ = std::chrono::steady_clock::now();
+  if (!std::exchange(folderUnsynced_, false) || !options_.sync) return;
+  lock.unlock();
+  std::vector<std::string> refused;
+  for (const std::string& name : names) {
+    const int file = open((path_ / name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) continue;
+    if (!Allowed(FileOperation::Sync, name) || fsync(file) != 0) refused.push_back(name);
+    close(file);
+  }
+  if (const int folder = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+    fsync(folder);
+    close(folder);
+  }
+  lock.lock();
+  // Tried again with the next round.
+  unsynced_.insert(refused.begin(), refused.end());
+  folderUnsynced_ = folderUnsynced_ || !refused.empty();
 }
 
 FolderLock::FolderLock(const std::filesystem::path& folder)

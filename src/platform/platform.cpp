@@ -32,7 +32,7 @@ PlatformOptions WithDeviceDefaults(PlatformOptions options) {
   return options;
 }
 
-DataFolder Usable(DataFolder folder, std::string_view role) {
+const DataFolder& Usable(const DataFolder& folder, std::string_view role) {
   CheckFolderUse(folder, role);
   return folder;
 }
@@ -41,10 +41,11 @@ DataFolder Usable(DataFolder folder, std::string_view role) {
 
 Platform::Platform(PlatformOptions options)
     : options_(WithDeviceDefaults(std::move(options))),
-      dataFolder_(Usable(DataFolder(options_.dataFolder, options_.files), kDataFolderRole)),
-      lock_(options_.dataFolder),
-      cloudFolder_(Usable(DataFolder(options_.cloudFolder, options_.files), kCloudFolderRole)),
-      preferences_(dataFolder_),
+      dataFolder_(options_.dataFolder, options_.files),
+      lock_(Usable(dataFolder_, kDataFolderRole).path()),
+      cloudFolder_(options_.cloudFolder, options_.files),
+      // Either folder is checked before the store is read.
+      preferences_((Usable(cloudFolder_, kCloudFolderRole), dataFolder_)),
       culture_(options_.culture) {
   current = this;
   services_ = std::make_unique<OutsideServices>(*this);
@@ -63,21 +64,27 @@ Platform& Platform::Get() {
 void Platform::EndFrame() {
   services_->ads->EndFrame();
   const bool filesChanged = std::exchange(seenChangeCount_, dataFolder_.changeCount()) != dataFolder_.changeCount();
-  if (!preferences_.HasUnsavedChanges() && !dataFolder_.HasHeldChanges()) return;
+  const bool held = dataFolder_.HasHeldChanges();
+  // What the store gathers changes with every frame.
+  if (!preferences_.HasUnsavedChanges() && !held && !preferences_.gather.connected()) return;
   const double now = clock().MonotonicSeconds();
   if (!unsavedSince_) unsavedSince_ = now;
-  // Files that the disk refuses are tried again at the slower pace, and the store waits for them.
-  const bool urgent = preferences_.HasUrgentChanges() && !dataFolder_.HasHeldChanges();
-  if (filesChanged || urgent || now - *unsavedSince_ >= kSaveDelaySeconds) Flush();
+  // Files that the disk refuses are tried again at the slower pace.
+  const bool urgent = preferences_.HasUrgentChanges() && !held;
+  if (!filesChanged && !urgent && now - *unsavedSince_ < kSaveDelaySeconds) return;
+  if (held) dataFolder_.RetryHeldChanges();
+  Save();
+}
+
+void Platform::Save() {
+  preferences_.Save();
+  unsavedSince_.reset();
+  seenChangeCount_ = dataFolder_.changeCount();
 }
 
 bool Platform::Flush() {
-  dataFolder_.RetryHeldChanges();
-  // The store never runs ahead of the records: it would say that coins were spent on a flower that is not there.
-  if (!dataFolder_.HasHeldChanges()) preferences_.Save();
-  unsavedSince_.reset();
-  seenChangeCount_ = dataFolder_.changeCount();
-  return !dataFolder_.HasHeldChanges() && !preferences_.HasUnsavedChanges();
+  Save();
+  return dataFolder_.Flush();
 }
 
 const std::string& Platform::DeviceIdentifier() {
@@ -87,7 +94,7 @@ const std::string& Platform::DeviceIdentifier() {
       deviceIdentifier_.find_first_not_of("0123456789abcdef") != std::string::npos) {
     std::random_device random;
     deviceIdentifier_ = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
-    dataFolder_.Write(kIdentifierFileName, deviceIdentifier_);
+    dataFolder_.Keep(kIdentifierFileName, deviceIdentifier_);
   }
   return deviceIdentifier_;
 }

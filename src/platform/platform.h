@@ -43,10 +43,13 @@ class Platform {
 
   static Platform& Get();
 
-  /// Writes changed preferences: those that may wait within a second, all others now. Always in the same frame as any
-  /// other file of the data folder.
+  /// Hands changed preferences to the writer: those that may wait, and what the store gathers, within a second; all
+  /// others now. Always in the same frame as any other file of the data folder.
   void EndFrame();
-  /// Writes changed preferences now, and whatever the disk has refused before. False when something is not written.
+  /// Hands changed preferences to the writer now, without waiting for the disk.
+  void Save();
+  /// Writes changed preferences now, and whatever the disk has refused before, and waits for the disk. False when
+  /// something is not written.
   bool Flush();
   /// Why the game's progress does not reach the disk, such as "No space left on device", while the last write to the
   /// data folder failed; empty while writes succeed.

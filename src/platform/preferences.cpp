@@ -153,14 +153,18 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() {
+  {
+    const MayWait steady(*this);
+    gather.Emit();
+  }
   if (!changed_) return true;
-  // Should the game die between these two steps, the next start finds the previous copy.
-  if (fileIsSound_) folder_.Rename(kFileName, kPreviousFileName);
-  fileIsSound_ = folder_.Write(kFileName, Encode(values_));
-  // Should the disk refuse, the changes are tried again at the pace of those that may wait.
-  changed_ = !fileIsSound_;
-  urgent_ = false;
-  return fileIsSound_;
+  // A damaged file must not take the place of the good previous copy.
+  const bool handed =
+      folder_.Keep(kFileName, Encode(values_), {.last = true, .previous = fileIsSound_ ? kPreviousFileName : ""});
+  // The writer holds what the disk refuses, and tries it again.
+  fileIsSound_ = true;
+  changed_ = urgent_ = false;
+  return handed;
 }
 
 }  // namespace pg

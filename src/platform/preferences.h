@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/base/signal.h"
 #include "platform/data_folder.h"
 
 namespace pg {
@@ -13,7 +14,8 @@ namespace pg {
 ///
 /// A change is written at the end of its frame, so that whatever the player was given survives a kill at any moment.
 /// Only what runs steadily with play (the income, the time that boosters use up, the minutes played, the time of
-/// leaving), made under a `MayWait`, may wait for a later frame: a kill costs a moment of it.
+/// leaving), made under a `MayWait`, may wait for a later frame: a kill costs a moment of it. What changes with every
+/// frame is better stored through `gather`, which costs nothing between writes.
 class Preferences {
  public:
   using Value = std::variant<int, float, std::string>;
@@ -55,10 +57,15 @@ class Preferences {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
+  /// Some change has not been handed to the folder's writer yet.
   bool HasUnsavedChanges() const { return changed_; }
+  /// Asked for the values that change with every frame just before the store is handed to the writer, whose changes
+  /// may wait.
+  Signal<> gather;
   /// Some change was not made under a `MayWait`, and no write has been tried since.
   bool HasUrgentChanges() const { return urgent_; }
-  /// Writes the store when it has changed. After a failure the changes stay unsaved.
+  /// Hands the store to the folder's writer when it has changed, to be written after the files handed over before
+  /// it. False while the disk refuses the folder's writes; the writer holds the store and tries it again.
   bool Save();
 
  private:

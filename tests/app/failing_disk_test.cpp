@@ -26,6 +26,7 @@ class FailingDiskTest : public testing::Test {
   }
 
   fs::path Snapshot(const char* name) const {
+    Platform::Get().dataFolder().WaitForWriter();
     fs::copy(folder, folder / name);
     return folder / name;
   }

@@ -276,6 +276,7 @@ TEST_F(CloudSaveTest, ARestoreOnADiskThatFillsLeavesOneGameWhole) {
     EXPECT_EQ(SaveLoadManager::LoadFlowerPriceData(), prices) << room;
     EXPECT_EQ(SaveLoadManager::LoadMushroomProgress(), mushrooms) << room;
     EXPECT_EQ(delivery(), deliveryBefore) << room;
+    Platform::Get().dataFolder().WaitForWriter();
     for (const auto& file : std::filesystem::directory_iterator(phone.options().platform.dataFolder)) {
       EXPECT_NE(file.path().extension(), ".tmp") << file.path() << " " << room;
     }

@@ -11,6 +11,12 @@ using namespace SaveLoadManager;
 
 class SaveLoadManagerTest : public PlatformFixture {
  protected:
+  /// Damages a file as the disk would, after the writer has written what it was handed.
+  void Damage(const std::filesystem::path& file, std::string_view bytes) {
+    platform->dataFolder().WaitForWriter();
+    WriteFile(file, bytes);
+  }
+
   static FlowerStorageSaver Board(int firstLevel) {
     auto board = *RecordFormat<FlowerStorageSaver>::Decode(ReadFile(SampleRecords() / "current" / "flwst.sv"));
     board.flowerbedsFlowerLevel[0] = firstLevel;
@@ -43,22 +49,22 @@ TEST_F(SaveLoadManagerTest, AnUnreadableFileFallsBackToItsBackupAndThenToNothing
                                     encode(uneven),
                                     ReadFile(SampleRecords() / "current" / "mshrm.sv")};
   for (const std::string& bytes : unreadable) {
-    WriteFile(folder / "flwst.sv", bytes);
+    Damage(folder / "flwst.sv", bytes);
     SaveFlowerStorageDataBackup(Board(7));
     const LogCapture log;
     EXPECT_EQ(LoadFlowerStorageData(), Board(7));
     EXPECT_EQ(log.Count("LoadBackUp"), 1);
-    WriteFile(folder / "flwst.sv", bytes);
-    WriteFile(folder / ".bfn", bytes);
+    Damage(folder / "flwst.sv", bytes);
+    Damage(folder / ".bfn", bytes);
     EXPECT_FALSE(LoadFlowerStorageData());
   }
 }
 
 TEST_F(SaveLoadManagerTest, EachRecordFallsBackToItsOwnBackup) {
   for (const auto& [file, backup, loads] : kRecordFiles) {
-    WriteFile(folder / file, "damaged");
+    Damage(folder / file, "damaged");
     EXPECT_FALSE(loads()) << file;
-    WriteFile(folder / file, "damaged");
+    Damage(folder / file, "damaged");
     std::filesystem::copy(SampleRecords() / "current" / file, folder / backup);
     EXPECT_TRUE(loads()) << file;
   }
@@ -67,11 +73,11 @@ TEST_F(SaveLoadManagerTest, EachRecordFallsBackToItsOwnBackup) {
 TEST_F(SaveLoadManagerTest, ADamagedFileIsWrittenAgainAtOnceFromWhatTookItsPlace) {
   for (const auto& [file, backup, loads] : kRecordFiles) {
     const std::string sample = ReadFile(SampleRecords() / "current" / file);
-    WriteFile(folder / file, "damaged");
-    WriteFile(folder / backup, sample);
+    Damage(folder / file, "damaged");
+    Damage(folder / backup, sample);
     EXPECT_TRUE(loads()) << file;
     EXPECT_EQ(ReadFile(folder / (std::string(file) + ".unread")), "damaged") << file;
-    WriteFile(folder / backup, "damaged too");
+    Damage(folder / backup, "damaged too");
     EXPECT_TRUE(loads()) << file << " lost both copies";
   }
 
@@ -85,7 +91,7 @@ TEST_F(SaveLoadManagerTest, ADamagedFileIsWrittenAgainAtOnceFromWhatTookItsPlace
   std::filesystem::remove(folder / ".fqbn");
   std::filesystem::remove(folder / ".achbn");
   for (const auto& [file, load] : collections) {
-    WriteFile(folder / file, "damaged");
+    Damage(folder / file, "damaged");
     const LogCapture log;
     load();
     load();
@@ -98,12 +104,17 @@ TEST_F(SaveLoadManagerTest, AFailedSaveLeavesTheOldRecord) {
   int failures = 0;
   for (int failing = 1; operationsUntilFailure <= 0; ++failing) {
     SaveFlowerStorageData(Board(1));
+    platform->Flush();
     operationsUntilFailure = failing;
-    const bool saved = SaveFlowerStorageData(Board(2));
+    SaveFlowerStorageData(Board(2));
+    // Once: a flush would try a refused write again.
+    platform->dataFolder().WaitForWriter();
+    const bool saved = !platform->dataFolder().HasHeldChanges();
     failures += !saved;
     EXPECT_EQ(RecordFormat<FlowerStorageSaver>::Decode(ReadFile(folder / "flwst.sv")), Board(saved ? 2 : 1));
   }
-  EXPECT_EQ(failures, 4);
+  // Creating, writing and renaming the temporary file; the sync comes later.
+  EXPECT_EQ(failures, 3);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2) << "the record and the lock only";
 
   EXPECT_FALSE(SaveFlowerStorageData(Board(161)));

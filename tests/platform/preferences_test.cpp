@@ -10,8 +10,9 @@ class PreferencesTest : public PlatformFixture {
  protected:
   Preferences& Store() { return platform->preferences(); }
 
-  /// What the next start would find if the game died now.
+  /// What the next start would find if the game died once the writer had written what it was handed.
   Preferences::Values OnDisk() {
+    platform->dataFolder().WaitForWriter();
     DataFolder files(folder);
     return Preferences(files).values();
   }

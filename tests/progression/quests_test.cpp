@@ -129,6 +129,7 @@ TEST_F(Quests, LostAchievementsComeFromTheBackupOrStartAfresh) {
       stored.at("4").currentAchValue = 2;
       backup ? SaveLoadManager::SaveAchievementDictionaryBackup(stored) : SaveLoadManager::DeleteFile(".achbn");
       SaveLoadManager::DeleteFile("chvmntn.sv");
+      Platform::Get().dataFolder().WaitForWriter();
       if (damaged) WriteFile(DataFile("chvmntn.sv"), "damaged");
     });
     StartAt(level);

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 #include "core/saver.h"
+#include "platform/platform.h"
 #include "playtest/event_setup.h"
 #include "playtest/garden_setup.h"
 
@@ -54,6 +55,8 @@ class Interpreter {
     for (int number = 1; std::getline(script, line); ++number) {
       try {
         if (const Words words = Split(line); !words.empty()) Execute(words);
+        // Whoever reads the folders after a line finds them as a game that moment would have written them.
+        if (session_.running()) Platform::Get().dataFolder().WaitForWriter();
         for (const std::string& fault : TakeFaults()) throw PlayError(fault);
       } catch (const std::runtime_error& error) {
         throw PlayError(fmt::format("line {}: {}: {}", number, line, error.what()));

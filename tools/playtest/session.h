@@ -39,7 +39,8 @@ class Session {
   void Quit();
   /// Why the first quit that could not save everything could not, or nothing.
   const std::optional<std::string>& unsavedQuit() const { return unsavedQuit_; }
-  /// Ends the game as a kill would: the folders keep what was written by the end of the last frame, and nothing more.
+  /// Ends the game as a kill would: the folders keep what the game had handed its writer by the end of the last frame,
+  /// and nothing more.
   void Kill();
   void Restart();
   bool running() const { return game_.has_value(); }

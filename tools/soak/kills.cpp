@@ -31,11 +31,9 @@ using Facts = std::array<std::string, kFacts.size()>;
 /// A level and crystals are granted, and are on disk by the end of their frame; coins flow in steadily.
 constexpr std::array<double, kFacts.size()> kLongestWaits{0, 0, kOldestAllowed, kOldestAllowed};
 
-/// What the game held at one moment.
+/// What the game held as a frame began.
 struct Report {
   double time = 0;
-  /// Made as a frame began, rather than as a file was written.
-  bool newFrame = false;
   Facts facts;
 };
 
@@ -48,9 +46,9 @@ Facts PresentFacts() {
           fmt::format("{}", Saver::GetDouble(totalSoftValueKey)), FlowersInGarden()};
 }
 
-void PrintReport(bool newFrame) {
+void PrintReport() {
   const Facts facts = PresentFacts();
-  std::cout << fmt::format("{} {:d}|{}|\n", Now(), newFrame, fmt::join(facts, "|")) << std::flush;
+  std::cout << fmt::format("{}|{}|\n", Now(), fmt::join(facts, "|")) << std::flush;
 }
 
 /// A fact that a report leaves blank is as it was before.
@@ -59,7 +57,7 @@ void ReadReports(const fs::path& path, std::vector<Report>& reports) {
   for (std::string line; std::getline(file, line) && !file.eof();) {
     Report report = reports.back();
     std::istringstream fields(line);
-    (fields >> report.time >> report.newFrame).ignore();
+    (fields >> report.time).ignore();
     for (std::string& fact : report.facts) {
       if (std::string field; std::getline(fields, field, '|') && !field.empty()) fact = field;
     }
@@ -72,7 +70,7 @@ class Pacer : public Singleton<Pacer> {
  protected:
   void Update() override {
     std::this_thread::sleep_for(Seconds(std::exchange(due_, std::max(due_, Now()) + Time::realDelta()) - Now()));
-    PrintReport(/*newFrame=*/true);
+    PrintReport();
   }
 
  private:
@@ -144,10 +142,8 @@ std::array<std::optional<double>, kFacts.size()> OutdatedSince(const Facts& foun
 
 /// When the last whole frame began. A game that a busy machine has kept waiting since had no chance to save.
 double LastWholeFrame(const std::vector<Report>& reports) {
-  int frames = 0;
-  const auto frame =
-      std::find_if(reports.rbegin(), reports.rend(), [&](auto& r) { return (frames += r.newFrame) == 2; });
-  return frame == reports.rend() ? 0 : frame->time;
+  // The first report is the folder's, before any frame.
+  return reports.size() < 3 ? 0 : reports[reports.size() - 2].time;
 }
 
 }  // namespace
@@ -195,10 +191,6 @@ void PlayUntilKilled(const fs::path& dataFolder, std::uint64_t seed) {
   PlatformOptions& platform = session.options().platform;
   platform.clock = nullptr;
   platform.files.sync = true;
-  platform.files.shouldFail = [](FileOperation operation, std::string_view) {
-    if (operation == FileOperation::Rename) PrintReport(/*newFrame=*/false);
-    return false;
-  };
   Random random(seed);
   Hands hands(session, random);
   for (;;) {

@@ -109,14 +109,11 @@ void OfflineIncome::OnStart() {
   LoadUntaken();
   ResumeAccrualsWherePlayStopped(Saver::GetOfflineIncomeData(ConstantsValues::offlineIncomeKey), DateTime::Now());
   CountOfflineIncome();
-}
-
-// The time of leaving is kept up to date while the game is played, so that a kill costs only the last moments of play
-// and never pays them as time away.
-void OfflineIncome::Update() {
-  if (away_) return;
-  const auto steady = Saver::MayWait();
-  Saver::SetOfflineIncomeData(ConstantsValues::offlineIncomeKey, DateTime::Now());
+  // The time of leaving is kept up to date while the game is played, so that a kill costs only the last moments of
+  // play and never pays them as time away.
+  Saver::Gather().Connect(this, [this] {
+    if (!away_) Saver::SetOfflineIncomeData(ConstantsValues::offlineIncomeKey, DateTime::Now());
+  });
 }
 
 void OfflineIncome::OnPause(bool paused) {

@@ -28,7 +28,6 @@ class OfflineIncome : public Singleton<OfflineIncome> {
 
  protected:
   void OnStart() override;
-  void Update() override;
   void OnPause(bool paused) override;
   void OnQuit() override { Leave(); }
 

@@ -83,13 +83,11 @@ void AnalyticsHelper::OnStart() {
   CountGameDay();
   for (const char* key : kIncomeKeys) Saver::SetDouble(key, Saver::GetDouble(key));
   RememberStartGameTime();
-}
-
-// The whole seconds of a stretch go into the total as they pass, so that a kill loses no more than the last moment of
-// it: the next start begins a stretch of its own.
-void AnalyticsHelper::Update() {
-  const auto steady = Saver::MayWait();
-  for (const TrackedEvent& event : *trackedEvents) CountStretch(event);
+  // The whole seconds of a stretch go into the total as they pass, so that a kill loses no more than the last moment
+  // of it: the next start begins a stretch of its own.
+  Saver::Gather().Connect(this, [] {
+    for (const TrackedEvent& event : *trackedEvents) CountStretch(event);
+  });
 }
 
 // A phone's game in focus is a desktop's game on screen, whichever window holds the keyboard.

@@ -29,7 +29,6 @@ class AnalyticsHelper : public Singleton<AnalyticsHelper> {
 
  protected:
   void OnStart() override;
-  void Update() override;
   void OnPause(bool paused) override;
   void OnQuit() override { OnPause(true); }
 };
