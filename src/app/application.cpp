@@ -45,17 +45,18 @@ void Application::KeepFolder() {
 void Application::Step(float seconds) {
   Clock& clock = platform_.clock();
   // Measured on the clock that runs through a sleep: the steady one stands still then, and the wall clock is the
-  // player's to move.
-  if (lastFrame_ && clock.BootSeconds() - lastFrame_->bootSeconds > kLongestGapBetweenFrames) {
+  // player's to move. From the start of one frame to the next, so that a stop in the middle of a frame counts too.
+  const Moment frame{clock.BootSeconds(), clock.UtcNow()};
+  if (lastFrame_ && frame.bootSeconds - lastFrame_->bootSeconds > kLongestGapBetweenFrames) {
     TellOfTimeAway(lastFrame_->utc);
     seconds = std::min(seconds, Engine::kFrame);
   }
+  lastFrame_ = frame;
   engine_->Step(seconds);
   // Beneath a full-screen card the game is in the background, where reminders show when they fall due.
   if (engine_->away()) platform_.services().notifications->DeliverDue();
   KeepFolder();
   platform_.EndFrame();
-  lastFrame_ = {clock.BootSeconds(), clock.UtcNow()};
 }
 
 void Application::SetPaused(bool paused) {

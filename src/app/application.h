@@ -40,7 +40,7 @@ class Application {
 
   Platform platform_;
   std::optional<Engine> engine_;
-  /// Where the last frame ended, while the game is on screen.
+  /// When the last frame began, while the game is on screen.
   std::optional<Moment> lastFrame_;
   std::optional<std::string> unsaved_;
 };

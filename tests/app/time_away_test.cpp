@@ -25,6 +25,31 @@ TEST_P(TimeAwayTest, FramesThatStopWithTheGameOnScreenAreTimeAwayAndAMovedClockI
   EXPECT_EQ(session.Find("OfflineIncomeWindow/okBtn") != nullptr, GetParam().away);
 }
 
+/// The process is stopped once, while it is in the middle of making a frame.
+class StoppedInAFrame : public Component {
+ public:
+  explicit StoppedInAFrame(SimulatedClock& clock) : clock_(clock) {}
+
+ protected:
+  void Update() override {
+    if (std::exchange(due_, false)) clock_.Advance(90);
+  }
+
+ private:
+  SimulatedClock& clock_;
+  bool due_ = true;
+};
+
+TEST(TimeAway, AStopInTheMiddleOfAFrameIsTimeAwayToo) {
+  Session session;
+  SetUpGarden(session, {.level = 10, .pots = {10}});
+  session.Start();
+  session.Wait(1);
+  Stage::Get().root().AddChild("stoppedInAFrame").Add<StoppedInAFrame>(session.clock());
+  session.Wait(1);
+  EXPECT_TRUE(session.Find("OfflineIncomeWindow/okBtn"));
+}
+
 TEST(TimeAway, TheKeyboardStaysWithTheWindowThatHeldItThroughASleep) {
   Session session;
   SetUpGarden(session, {.level = 10, .pots = {10}});
