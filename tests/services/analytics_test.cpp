@@ -137,6 +137,7 @@ TEST_F(Analytics, EventMinutesAddUpToTheSecondOnALongRun) {
 TEST_F(Analytics, JournalIsRotatedBeforeItPassesAMegabyte) {
   Start();
   for (int i = 0; i < 25; ++i) Events::LogBuyIAP(std::string(100'000, 'x'));
+  Platform::Get().WaitForWriters();
   for (const char* name : {"analytics.jsonl", "analytics.1.jsonl"}) {
     EXPECT_LE(std::filesystem::file_size(Platform::Get().dataFolder().path() / name), 1'000'000u);
   }
@@ -146,8 +147,10 @@ TEST_F(Analytics, JournalIsRotatedBeforeItPassesAMegabyte) {
 TEST_F(Analytics, AnEventAfterALineCutShortBeginsALineOfItsOwn) {
   Start();
   const auto path = Platform::Get().dataFolder().path() / "analytics.jsonl";
+  Platform::Get().WaitForWriters();
   std::ofstream(path, std::ios::app | std::ios::binary) << R"({"time":"2026-03-14T09:30:00Z","servi)";
   Events::LogOfflineWindow();
+  Platform::Get().WaitForWriters();
   std::ifstream journal(path);
   std::vector<std::string> lines;
   for (std::string line; std::getline(journal, line);) lines.push_back(line);

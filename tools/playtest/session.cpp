@@ -121,7 +121,7 @@ void Session::Kill() {
   namespace fs = std::filesystem;
   RequireRunning();
   // What the game handed its writer by the end of its last frame is written within moments.
-  Platform::Get().dataFolder().WaitForWriter();
+  Platform::Get().WaitForWriters();
   // Quitting saves, so it runs on the folders while copies of them keep what a kill would leave.
   std::vector<fs::path> folders{options_.platform.dataFolder};
   if (const fs::path& cloud = options_.platform.cloudFolder; !cloud.empty() && cloud != folders[0]) {
@@ -180,7 +180,7 @@ void Session::Sleep(double seconds) {
 void Session::Wait(double seconds) {
   for (long frames = std::lround(seconds / options_.step); frames > 0; --frames) {
     // The last frame shows what the writer made of what was handed to it before, however busy the machine.
-    if (frames == 1 && running()) Platform::Get().dataFolder().WaitForWriter();
+    if (frames == 1 && running()) Platform::Get().WaitForWriters();
     Step();
   }
 }
