@@ -6,6 +6,7 @@
 
 #include "engine/desktop/offscreen.h"
 #include "frame/loading/scene_names.h"
+#include "platform/services/outside_services.h"
 
 namespace pg {
 namespace {
@@ -167,6 +168,8 @@ void Session::Back() {
 void Session::Step() {
   clock_->Advance(options_.step);
   if (!game_) return;
+  // What the services' writer was handed is answered in the next frame, as on an idle disk, however busy the machine.
+  Platform::Get().services().writer.WaitUntilIdle();
   if (Engine::Get().paused()) return game_->Idle();
   game_->Step(options_.step);
   if (Engine::Get().quitRequested()) Quit();
