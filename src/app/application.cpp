@@ -27,6 +27,10 @@ Application::~Application() { Quit(); }
 std::optional<std::string> Application::Quit() {
   if (!engine_) return unsaved_;
   Stage::Get().SendQuit();
+  // The answers of the writes in flight, such as the cloud's record, reach their callers while these are there: a
+  // device that did not learn what the cloud took would take the cloud's copy for another game at the next start.
+  platform_.WaitForWriters();
+  engine_->mailbox()->Deliver();
   // What the scenes gather for the store goes with them.
   platform_.Save();
   engine_.reset();

@@ -155,7 +155,8 @@ class DataFolder {
   /// The files whose last read failed, and why.
   mutable std::map<std::string, std::string, std::less<>> unread_;
   std::string trouble_;
-  // The draw thread's own.
+  // The own of the one thread that reads and changes the folder itself: the one that draws, or the services' writer for
+  // the cloud folder.
   /// The files changed together and not yet settled, each with the name of its old bytes, or nothing for a new file.
   std::vector<std::pair<std::string, std::optional<std::string>>> together_;
   mutable std::string readTrouble_;

@@ -84,7 +84,13 @@ void Platform::Save() {
 
 bool Platform::Flush() {
   Save();
+  services_->writer.WaitUntilIdle();
   return dataFolder_.Flush();
+}
+
+void Platform::WaitForWriters() {
+  services_->writer.WaitUntilIdle();
+  dataFolder_.WaitForWriter();
 }
 
 const std::string& Platform::DeviceIdentifier() {

@@ -51,6 +51,9 @@ class Platform {
   /// Writes changed preferences now, and whatever the disk has refused before, and waits for the disk. False when
   /// something is not written.
   bool Flush();
+  /// Waits until the writers have tried what was handed to them so far: the data folder's, and the services' for the
+  /// journal and the cloud.
+  void WaitForWriters();
   /// Why the game's progress does not reach the disk, such as "No space left on device", while the last write to the
   /// data folder failed; empty while writes succeed.
   std::string SaveTrouble() const { return dataFolder_.trouble(); }

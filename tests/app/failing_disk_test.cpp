@@ -26,7 +26,7 @@ class FailingDiskTest : public testing::Test {
   }
 
   fs::path Snapshot(const char* name) const {
-    Platform::Get().dataFolder().WaitForWriter();
+    Platform::Get().WaitForWriters();
     fs::copy(folder, folder / name);
     return folder / name;
   }

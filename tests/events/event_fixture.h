@@ -81,6 +81,7 @@ class EventFixture : public testing::Test {
   /// The lines of the analytics journal that hold `text`.
   std::vector<std::string> Reports(std::string_view text) {
     std::vector<std::string> lines;
+    if (session->running()) Platform::Get().WaitForWriters();
     std::ifstream journal(session->options().platform.dataFolder / "analytics.jsonl");
     for (std::string line; std::getline(journal, line);) {
       if (line.find(text) != line.npos) lines.push_back(line);

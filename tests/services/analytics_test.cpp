@@ -1,3 +1,4 @@
+#include <atomic>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -137,6 +138,7 @@ TEST_F(Analytics, EventMinutesAddUpToTheSecondOnALongRun) {
 TEST_F(Analytics, JournalIsRotatedBeforeItPassesAMegabyte) {
   Start();
   for (int i = 0; i < 25; ++i) Events::LogBuyIAP(std::string(100'000, 'x'));
+  Platform::Get().WaitForWriters();
   for (const char* name : {"analytics.jsonl", "analytics.1.jsonl"}) {
     EXPECT_LE(std::filesystem::file_size(Platform::Get().dataFolder().path() / name), 1'000'000u);
   }
@@ -146,14 +148,39 @@ TEST_F(Analytics, JournalIsRotatedBeforeItPassesAMegabyte) {
 TEST_F(Analytics, AnEventAfterALineCutShortBeginsALineOfItsOwn) {
   Start();
   const auto path = Platform::Get().dataFolder().path() / "analytics.jsonl";
+  Platform::Get().WaitForWriters();
   std::ofstream(path, std::ios::app | std::ios::binary) << R"({"time":"2026-03-14T09:30:00Z","servi)";
   Events::LogOfflineWindow();
+  Platform::Get().WaitForWriters();
   std::ifstream journal(path);
   std::vector<std::string> lines;
   for (std::string line; std::getline(journal, line);) lines.push_back(line);
   ASSERT_FALSE(lines.empty());
   EXPECT_TRUE(nlohmann::json::accept(lines.back())) << lines.back();
   EXPECT_THAT(lines.back(), testing::HasSubstr("MERGE_OfflineIncomeWindow"));
+}
+
+// The journal is written beside the game, and the quit waits for what was logged before it.
+TEST_F(Analytics, AnEventAfterARefusedWriteBeginsALineOfItsOwnAndTheQuitWritesTheLast) {
+  std::atomic<bool> refuse = false;
+  session.options().platform.files.shouldFail = [&](FileOperation, std::string_view name) {
+    return refuse && name == "analytics.jsonl";
+  };
+  Start();
+  refuse = true;
+  Events::LogOfflineWindow();
+  Platform::Get().WaitForWriters();
+  refuse = false;
+  Events::LogLevelUp();
+  session.Quit();
+  std::ifstream journal(session.options().platform.dataFolder / "analytics.jsonl");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(journal, line);) lines.push_back(line);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_THAT(lines.end()[-2], testing::HasSubstr(R"("event":"MERGE_Off)"));
+  EXPECT_FALSE(nlohmann::json::accept(lines.end()[-2])) << lines.end()[-2];
+  EXPECT_TRUE(nlohmann::json::accept(lines.back())) << lines.back();
+  EXPECT_THAT(lines.back(), testing::HasSubstr("MERGE_LevelUp"));
 }
 
 TEST_F(Analytics, PushMessagesAreLoggedButNeverTheToken) {

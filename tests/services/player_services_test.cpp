@@ -69,6 +69,45 @@ TEST_F(SignIn, SavedGameIsAFileOfTheCloudFolderAndReportsWhatGoesWrong) {
   EXPECT_EQ(flags, 2 + 8);
 }
 
+// A cloud folder on a slow disk or across a network must not hold a frame back, nor must the journal; each answer
+// still tells what the disk did.
+TEST_F(SignIn, TheCloudRecordAndTheJournalAreWrittenAwayFromTheGameAndAnsweredLater) {
+  struct Seen {
+    FileOperation operation;
+    std::string name;
+    std::thread::id thread;
+  };
+  std::mutex mutex;
+  std::vector<Seen> seen;
+  bool refuse = false;
+  session.options().platform.files.shouldFail = [&](FileOperation operation, std::string_view name) {
+    if (operation == FileOperation::Read || !(name.starts_with("sample") || name == "analytics.jsonl")) return false;
+    const std::lock_guard lock(mutex);
+    seen.push_back({operation, std::string(name), std::this_thread::get_id()});
+    return refuse && operation == FileOperation::Rename;
+  };
+  Start();
+  games().cloudSaveName = "sample";
+  Owner owner;
+  for (const bool refused : {false, true}) {
+    refuse = refused;
+    std::vector<Status> answers;
+    games().CommitCloudSave(&owner, {"sample"}, refused ? "refused" : "taken",
+                            [&](Status status, const auto&) { answers.push_back(status); });
+    OutsideServices::Get().analytics->LogEvent("committed", {});
+    session.Wait(0.1);
+    EXPECT_THAT(answers, ElementsAre(refused ? Status::InternalError : Status::Success)) << refused;
+    EXPECT_EQ(Platform::Get().cloudFolder().Read("sample"), "taken") << refused;
+  }
+  const std::lock_guard lock(mutex);
+  for (const char* name : {"sample", "analytics.jsonl"}) {
+    EXPECT_TRUE(std::ranges::any_of(seen, [&](const Seen& each) { return each.name.starts_with(name); })) << name;
+  }
+  for (const Seen& each : seen) {
+    EXPECT_NE(each.thread, std::this_thread::get_id()) << static_cast<int>(each.operation) << " " << each.name;
+  }
+}
+
 TEST_F(Reminders, ThreeFallDueInTheBackgroundUnlessThePlayerComesBack) {
   std::vector<std::string> shown;
   outside.showNotification = [&](const Notification& each) { shown.push_back(each.channelId + " " + each.text); };

@@ -64,6 +64,7 @@ class ServicesFixture : public testing::Test {
 
   /// The journal's game events since the last call, each as its name followed by its parameters' JSON.
   std::vector<std::string> TakeEvents() {
+    if (session.running()) Platform::Get().WaitForWriters();
     const auto path = session.options().platform.dataFolder / "analytics.jsonl";
     constexpr std::string_view kBetween = R"(","parameters":)";
     std::vector<std::string> events;

@@ -30,7 +30,10 @@ class PurchaseTest : public testing::Test {
     EventBot(session, kind).Enter();
   }
 
-  static std::string Analytics() { return Platform::Get().dataFolder().Read("analytics.jsonl").value_or(""); }
+  static std::string Analytics() {
+    Platform::Get().WaitForWriters();
+    return Platform::Get().dataFolder().Read("analytics.jsonl").value_or("");
+  }
 
   Session session;
 };

@@ -56,7 +56,7 @@ class Interpreter {
       try {
         if (const Words words = Split(line); !words.empty()) Execute(words);
         // Whoever reads the folders after a line finds them as a game that moment would have written them.
-        if (session_.running()) Platform::Get().dataFolder().WaitForWriter();
+        if (session_.running()) Platform::Get().WaitForWriters();
         for (const std::string& fault : TakeFaults()) throw PlayError(fault);
       } catch (const std::runtime_error& error) {
         throw PlayError(fmt::format("line {}: {}: {}", number, line, error.what()));

@@ -6,6 +6,7 @@
 
 #include "engine/desktop/offscreen.h"
 #include "frame/loading/scene_names.h"
+#include "platform/services/outside_services.h"
 
 namespace pg {
 namespace {
@@ -121,7 +122,7 @@ void Session::Kill() {
   namespace fs = std::filesystem;
   RequireRunning();
   // What the game handed its writer by the end of its last frame is written within moments.
-  Platform::Get().dataFolder().WaitForWriter();
+  Platform::Get().WaitForWriters();
   // Quitting saves, so it runs on the folders while copies of them keep what a kill would leave.
   std::vector<fs::path> folders{options_.platform.dataFolder};
   if (const fs::path& cloud = options_.platform.cloudFolder; !cloud.empty() && cloud != folders[0]) {
@@ -167,6 +168,8 @@ void Session::Back() {
 void Session::Step() {
   clock_->Advance(options_.step);
   if (!game_) return;
+  // What the services' writer was handed is answered in the next frame, as on an idle disk, however busy the machine.
+  Platform::Get().services().writer.WaitUntilIdle();
   if (Engine::Get().paused()) return game_->Idle();
   game_->Step(options_.step);
   if (Engine::Get().quitRequested()) Quit();
@@ -180,7 +183,7 @@ void Session::Sleep(double seconds) {
 void Session::Wait(double seconds) {
   for (long frames = std::lround(seconds / options_.step); frames > 0; --frames) {
     // The last frame shows what the writer made of what was handed to it before, however busy the machine.
-    if (frames == 1 && running()) Platform::Get().dataFolder().WaitForWriter();
+    if (frames == 1 && running()) Platform::Get().WaitForWriters();
     Step();
   }
 }

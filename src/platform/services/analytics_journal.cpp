@@ -26,8 +26,13 @@ void AnalyticsJournal::Append(std::string_view service, std::string_view event, 
   }
   const Json entry = {
       {"time", clock_.UtcNow().ToIso() + "Z"}, {"service", service}, {"event", event}, {"parameters", values}};
-  std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+  // Stamped now, on the caller's clock, though it reaches the disk later.
+  writer_.Post([this, line = entry.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n']() mutable {
+    Write(std::move(line));
+  });
+}
 
+void AnalyticsJournal::Write(std::string line) const {
   const auto path = folder_ / kFileName;
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
@@ -37,8 +42,12 @@ void AnalyticsJournal::Append(std::string_view service, std::string_view event, 
     // A full disk or a kill cut the last line short; what is left of it must not swallow this one.
     line.insert(line.begin(), '\n');
   }
+  // A refused write stops half-way, as on a full disk.
+  const bool whole = !files_.shouldFail || !files_.shouldFail(FileOperation::Write, kFileName);
   std::ofstream file(path, std::ios::app | std::ios::binary);
-  if (!(file << line << std::flush)) Log("Cannot write an analytics event");
+  if (!(file << (whole ? line : line.substr(0, line.size() / 2)) << std::flush) || !whole) {
+    Log("Cannot write an analytics event");
+  }
 }
 
 }  // namespace pg

@@ -1,5 +1,7 @@
 #include "platform/services/local_games_service.h"
 
+#include "engine/engine.h"
+
 namespace pg {
 
 using Status = SavedGameRequestStatus;
@@ -23,19 +25,36 @@ void LocalGamesService::OpenWithAutomaticConflictResolution(const std::string& n
 }
 
 void LocalGamesService::ReadBinaryData(const SavedGameMetadata& game, BytesCallback done) {
-  AnswerLater(*this, options_.savedGames, [this, game, done = std::move(done)] {
+  AnswerLater(*this, options_.savedGames, [this, game, done = std::move(done)]() mutable {
     const Status access = AccessTo(game);
-    if (access != Status::Success || !folder_.Exists(game.name)) return done(access, {});
-    const auto bytes = folder_.Read(game.name);
-    done(bytes ? Status::Success : Status::InternalError, bytes.value_or(""));
+    if (access != Status::Success) return done(access, {});
+    OnTheWriter<std::pair<Status, std::string>>(
+        [name = game.name](DataFolder& folder) {
+          if (!folder.Exists(name)) return std::pair{Status::Success, std::string()};
+          const auto bytes = folder.Read(name);
+          return std::pair{bytes ? Status::Success : Status::InternalError, bytes.value_or("")};
+        },
+        [done = std::move(done)](std::pair<Status, std::string> read) { done(read.first, read.second); });
   });
 }
 
 void LocalGamesService::CommitUpdate(const SavedGameMetadata& game, std::string bytes, MetadataCallback done) {
-  AnswerLater(*this, options_.savedGames, [this, game, bytes = std::move(bytes), done = std::move(done)] {
+  AnswerLater(*this, options_.savedGames, [this, game, bytes = std::move(bytes), done = std::move(done)]() mutable {
     const Status access = AccessTo(game);
     if (access != Status::Success) return done(access, game);
-    done(folder_.Write(game.name, bytes) ? Status::Success : Status::InternalError, game);
+    OnTheWriter<Status>(
+        [name = game.name, bytes = std::move(bytes)](DataFolder& folder) {
+          return folder.Write(name, bytes) ? Status::Success : Status::InternalError;
+        },
+        [game, done = std::move(done)](Status written) { done(written, game); });
+  });
+}
+
+template <class Result, class Done>
+void LocalGamesService::OnTheWriter(std::function<Result(DataFolder&)> access, Done done) {
+  writer_.Post([&folder = folder_, access = std::move(access), mailbox = Engine::Get().mailbox(),
+                done = Guard(this, std::move(done))]() mutable {
+    mailbox->Post([done = std::move(done), result = access(folder)]() mutable { done(std::move(result)); });
   });
 }
 

@@ -12,7 +12,7 @@ namespace pg {
 OutsideServices::OutsideServices(Platform& platform)
     : options(*platform.options().outside),
       web(options),
-      journal(platform.dataFolder().path(), platform.clock()),
+      journal(platform.dataFolder().path(), platform.clock(), writer, platform.options().files),
       ads(std::make_unique<LocalAds>(web, options.ads)),
       adMediation(std::make_unique<LocalAdMediation>(journal)),
       analytics(std::make_unique<LocalAnalytics>(journal, options.analytics)),
@@ -20,7 +20,7 @@ OutsideServices::OutsideServices(Platform& platform)
       furtherAnalytics(std::make_unique<LocalFurtherAnalytics>(journal)),
       social(std::make_unique<LocalSocialSdk>(journal, options.social)),
       remoteConfig(std::make_unique<WebRemoteConfig>(web, options)),
-      games(std::make_unique<LocalGamesService>(platform.cloudFolder(), options)),
+      games(std::make_unique<LocalGamesService>(platform.cloudFolder(), writer, options)),
       notifications(
           std::make_unique<LocalNotifications>(platform.dataFolder(), platform.clock(),
                                                options.showNotification ? options.showNotification : ShowOnDesktop)) {

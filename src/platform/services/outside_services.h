@@ -9,6 +9,7 @@
 #include "platform/services/games_service.h"
 #include "platform/services/notification_service.h"
 #include "platform/services/remote_config_service.h"
+#include "platform/services/report_thread.h"
 
 namespace pg {
 
@@ -34,6 +35,9 @@ class OutsideServices {
   std::unique_ptr<RemoteConfigService> remoteConfig;
   std::unique_ptr<GamesService> games;
   std::unique_ptr<NotificationService> notifications;
+  /// Writes the journal and the cloud's records away from the thread that draws. Last, so that what was handed to it
+  /// is written while the rest is still there.
+  ReportThread writer;
 };
 
 }  // namespace pg
