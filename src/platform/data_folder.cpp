@@ -115,13 +115,14 @@ std::optional<std::string> DataFolder::Read(std::string_view name) const {
     unread_.erase(std::string(name));
   }
   if (!Exists(name)) return std::nullopt;
+  std::string trouble;
   for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
     std::this_thread::sleep_for(attempt * kReadPause);
-    if (auto bytes = ReadOnce(name)) return bytes;
+    if (auto bytes = ReadOnce(name, trouble)) return bytes;
   }
   Failed("read", name);
   const std::lock_guard lock(mutex_);
-  unread_.insert_or_assign(std::string(name), readTrouble_);
+  unread_.insert_or_assign(std::string(name), std::move(trouble));
   return std::nullopt;
 }
 
@@ -131,9 +132,9 @@ std::string DataFolder::ReadTrouble(std::string_view name) const {
   return unread == unread_.end() ? std::string() : unread->second;
 }
 
-std::optional<std::string> DataFolder::ReadOnce(std::string_view name) const {
-  const auto failed = [this] {
-    readTrouble_ = std::strerror(errno);
+std::optional<std::string> DataFolder::ReadOnce(std::string_view name, std::string& trouble) const {
+  const auto failed = [&trouble] {
+    trouble = std::strerror(errno);
     return std::nullopt;
   };
   std::error_code error;
@@ -143,8 +144,8 @@ std::optional<std::string> DataFolder::ReadOnce(std::string_view name) const {
     return failed();
   }
   if (size > kLargestFile) {
-    readTrouble_ = fmt::format("it holds {:.1f} MB, more than the {} MB that a saved file may hold",
-                               static_cast<double>(size) / (1 << 20), kLargestFile >> 20);
+    trouble = fmt::format("it holds {:.1f} MB, more than the {} MB that a saved file may hold",
+                          static_cast<double>(size) / (1 << 20), kLargestFile >> 20);
     return std::nullopt;
   }
   if (!Allowed(FileOperation::Read, name)) return failed();
@@ -252,7 +253,8 @@ bool DataFolder::Together(const Changes& changes) {
 
 bool DataFolder::KeepCopy(std::string_view name, const std::string& copy) {
   if (link((path_ / name).c_str(), (path_ / copy).c_str()) == 0) return true;
-  const std::optional<std::string> bytes = ReadOnce(name);
+  std::string trouble;
+  const std::optional<std::string> bytes = ReadOnce(name, trouble);
   return (bytes && WriteNew(copy, *bytes)) || ChangeFailed("keep a copy of", name);
 }
 

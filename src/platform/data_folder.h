@@ -124,7 +124,8 @@ class DataFolder {
   bool Unlink(std::string_view name);
   /// Logs and keeps the cause of a failed change; returns false.
   bool ChangeFailed(std::string_view action, std::string_view name);
-  std::optional<std::string> ReadOnce(std::string_view name) const;
+  /// Nothing, and why in `trouble`, when the file cannot be read whole.
+  std::optional<std::string> ReadOnce(std::string_view name, std::string& trouble) const;
   void RemoveAbandonedFiles() const;
   bool Allowed(FileOperation operation, std::string_view name) const;
   bool WriteNew(const std::string& name, std::string_view bytes);
@@ -155,11 +156,10 @@ class DataFolder {
   /// The files whose last read failed, and why.
   mutable std::map<std::string, std::string, std::less<>> unread_;
   std::string trouble_;
-  // The own of the one thread that reads and changes the folder itself: the one that draws, or the services' writer for
+  // Kept by the one thread that reads and changes the folder itself: the one that draws, or the services' writer for
   // the cloud folder.
   /// The files changed together and not yet settled, each with the name of its old bytes, or nothing for a new file.
   std::vector<std::pair<std::string, std::optional<std::string>>> together_;
-  mutable std::string readTrouble_;
   int changeCount_ = 0;
   /// Last, so that it stops before the rest goes.
   std::jthread writer_;
