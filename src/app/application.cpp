@@ -34,16 +34,11 @@ std::optional<std::string> Application::Quit() {
   // What the scenes gather for the store goes with them.
   platform_.Save();
   engine_.reset();
-  KeepFolder();
   if (!platform_.Flush()) {
     unsaved_ = fmt::format("the game could not be saved in {}: {}", platform_.dataFolder().path().string(),
                            platform_.SaveTrouble());
   }
   return unsaved_;
-}
-
-void Application::KeepFolder() {
-  if (!platform_.SaveTrouble().empty()) platform_.dataFolder().MakeAgain();
 }
 
 void Application::Step(float seconds) {
@@ -59,7 +54,6 @@ void Application::Step(float seconds) {
   engine_->Step(seconds);
   // Beneath a full-screen card the game is in the background, where reminders show when they fall due.
   if (engine_->away()) platform_.services().notifications->DeliverDue();
-  KeepFolder();
   platform_.EndFrame();
 }
 
@@ -86,7 +80,6 @@ void Application::TellOfTimeAway(DateTime since) {
 
 void Application::Idle() {
   platform_.services().notifications->DeliverDue();
-  KeepFolder();
   platform_.EndFrame();
 }
 

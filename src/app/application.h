@@ -35,8 +35,6 @@ class Application {
   };
 
   void TellOfTimeAway(DateTime since);
-  /// A folder that the player removes while the game runs is made again, so that the progress in memory is kept.
-  void KeepFolder();
 
   Platform platform_;
   std::optional<Engine> engine_;

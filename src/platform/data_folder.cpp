@@ -378,7 +378,10 @@ void DataFolder::WriteBatch(std::unique_lock<std::mutex>& lock) {
   std::ranges::sort(batch, {},
                     [](const auto& change) { return std::pair(change.second.options.last, change.second.number); });
   writing_ = true;
+  const bool troubled = !trouble_.empty();
   lock.unlock();
+  // The player may have removed the folder while the game runs; what is in memory is kept all the same.
+  if (troubled) MakeAgain();
   std::vector<bool> made(batch.size());
   // The store never runs ahead of the records: it would say that coins were spent on a flower that is not there.
   bool othersMade = true;

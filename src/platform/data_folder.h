@@ -92,10 +92,6 @@ class DataFolder {
   bool Undo();
   void Settle();
 
-  /// Makes the folder again when it has gone, as when the player removes it while the game runs. The files that it held
-  /// are gone with it; what is written from then on is kept.
-  void MakeAgain();
-
   /// Rises with every change handed over.
   int changeCount() const { return changeCount_; }
   /// Why the last write, replacement or removal failed, while none has succeeded since; empty otherwise.
@@ -114,6 +110,9 @@ class DataFolder {
   };
 
   bool HandOver(std::string_view name, std::shared_ptr<const std::string> bytes, KeepOptions options);
+  /// Makes the folder again when it has gone, as when the player removes it while the game runs. The files that it held
+  /// are gone with it; what is written from then on is kept.
+  void MakeAgain();
   /// The writer's thread.
   void WriteHandedOver(std::stop_token stop);
   void WriteBatch(std::unique_lock<std::mutex>& lock);
