@@ -232,9 +232,7 @@ void TextureCache::Upload(Entry& entry, const Bitmap& bitmap) {
 void TextureCache::EndFrame(std::size_t budgetBytes) {
   if (std::exchange(grown_, false)) {
     std::map<std::int64_t, std::size_t, std::greater<>> bytesByLastUse;
-    const auto count = [&](const auto& slot) {
-      bytesByLastUse[slot.second.usedInFrame] += std::size_t{4} * slot.second.width * slot.second.height;
-    };
+    const auto count = [&](const auto& slot) { bytesByLastUse[slot.second.usedInFrame] += slot.second.bytes(); };
     std::ranges::for_each(sprites_, count);
     std::ranges::for_each(texts_, count);
 
@@ -258,7 +256,7 @@ void TextureCache::EndFrame(std::size_t budgetBytes) {
 
 std::size_t TextureCache::Bytes() const {
   std::size_t bytes = 0;
-  const auto count = [&](const auto& slot) { bytes += std::size_t{4} * slot.second.width * slot.second.height; };
+  const auto count = [&](const auto& slot) { bytes += slot.second.bytes(); };
   std::ranges::for_each(sprites_, count);
   std::ranges::for_each(texts_, count);
   return bytes;

@@ -30,6 +30,9 @@ class TextureCache {
     /// The part of a sprite that its pixels show, as shares of its width and height.
     Rect part = kWholePicture;
     std::int64_t usedInFrame = 0;
+
+    /// What its pixels take of memory.
+    std::size_t bytes() const { return std::size_t{4} * width * height; }
   };
 
   static constexpr Rect kWholePicture{{0, 0}, {1, 1}};
