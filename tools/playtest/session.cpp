@@ -168,8 +168,9 @@ void Session::Back() {
 void Session::Step() {
   clock_->Advance(options_.step);
   if (!game_) return;
-  // What the services' writer was handed is answered in the next frame, as on an idle disk, however busy the machine.
-  Platform::Get().services().writer.WaitUntilIdle();
+  // What the writers were handed is written, and answered, by the next frame, as on an idle disk, however busy the
+  // machine: a frame here takes no time on the clock.
+  Platform::Get().WaitForWriters();
   if (Engine::Get().paused()) return game_->Idle();
   game_->Step(options_.step);
   if (Engine::Get().quitRequested()) Quit();
@@ -182,8 +183,6 @@ void Session::Sleep(double seconds) {
 
 void Session::Wait(double seconds) {
   for (long frames = std::lround(seconds / options_.step); frames > 0; --frames) {
-    // The last frame shows what the writer made of what was handed to it before, however busy the machine.
-    if (frames == 1 && running()) Platform::Get().WaitForWriters();
     Step();
   }
 }
